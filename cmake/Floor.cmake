@@ -3,6 +3,10 @@
 function(zarn_floor name)
     cmake_parse_arguments(FLOOR "" "" "DEPENDS;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(ZARN_SKIP_SOURCES)
+        # For a developer's build while a neighbouring folder is half written.
+        list(FILTER sources EXCLUDE REGEX "${ZARN_SKIP_SOURCES}")
+    endif()
     add_library(zarn_${name} STATIC ${sources})
     # Each floor's headers are reached as "floor/...", from src/ of its own folder only.
     set(root ${CMAKE_BINARY_DIR}/include/${name})

@@ -1,0 +1,108 @@
+#include "platform/content/Assets.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <algorithm>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
+
+namespace zarn {
+
+namespace fs = std::filesystem;
+
+Assets::Assets(std::vector<fs::path> roots)
+    : roots_(std::move(roots)), content_(std::make_unique<ContentLoader>(*this)) {
+    index();
+}
+
+Assets::~Assets() = default;
+
+std::string Assets::lower(std::string_view text) {
+    std::string s(text);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+void Assets::index() {
+    // Earlier roots win, so walk them last to first and let later entries overwrite.
+    for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) {
+        std::error_code ec;
+        if (!fs::is_directory(*root, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(*root, fs::directory_options::follow_directory_symlink, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (ec) break;
+            if (!it->is_regular_file(ec)) continue;
+            files_[lower(fs::relative(it->path(), *root, ec).generic_string())] = it->path();
+        }
+    }
+}
+
+std::optional<fs::path> Assets::locate(std::string_view resourcePath, std::string_view extension) const {
+    auto it = files_.find(lower(std::string(resourcePath) + std::string(extension)));
+    if (it == files_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> Assets::list(std::string_view folder, std::string_view extension) const {
+    std::vector<std::string> found;
+    std::string prefix = lower(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    std::string ext = lower(extension);
+    for (auto& [key, file] : files_) {
+        if (!key.starts_with(prefix) || !key.ends_with(ext)) continue;
+        // Report the path as the file spells it.
+        std::string spelled = file.generic_string();
+        std::string tail = spelled.substr(spelled.size() - (key.size()));
+        found.push_back(tail.substr(0, tail.size() - ext.size()));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+Object* Assets::loadTemplate(std::string_view resourcePath) {
+    Scene& templates = World::current().templates();
+    // A template is found again by its resource path, which the loader records as the root's key.
+    std::string key = lower(resourcePath);
+    if (auto it = templateIndex_.find(key); it != templateIndex_.end()) {
+        if (Object* t = it->second.tryGet()) return t;
+        templateIndex_.erase(it);
+    }
+    auto file = locate(resourcePath, ".xml");
+    if (!file) {
+        spdlog::warn("no template at \"{}\"", resourcePath);
+        return nullptr;
+    }
+    (void)templates;
+    Object& made = content_->loadTemplate(*file, resourcePath);
+    templateIndex_[key] = Ref<Object>(made);
+    return &made;
+}
+
+Object& Assets::requireTemplate(std::string_view resourcePath) {
+    Object* t = loadTemplate(resourcePath);
+    if (!t) throw ContentError(fmt::format("no template at \"{}\"", resourcePath));
+    return *t;
+}
+
+size_t Assets::freeUnused() {
+    size_t freed = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache_.erase(it);
+            ++freed;
+        } else {
+            ++it;
+        }
+    }
+    return freed;
+}
+
+std::string Assets::cacheKey(std::type_index type, std::string_view path) {
+    return fmt::format("{}|{}", type.name(), lower(path));
+}
+
+}  // namespace zarn
