@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "SceneFixture.h"
 #include "platform/content/ContentError.h"
 
 namespace zarn::test {

@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "SceneFixture.h"
 
 namespace zarn::test {
 

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "Fixture.h"
+#include "SceneFixture.h"
 
 namespace zarn::test {
 
