@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -123,8 +124,12 @@ std::filesystem::path AudioTest::writeTones(const std::string& name, const std::
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
     if (!file) return path;
-    EXPECT_EQ(sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size() / channels)),
-              static_cast<sf_count_t>(samples.size() / channels));
+    // In blocks: the Vorbis encoder crashes on one very long write.
+    const auto frames = static_cast<sf_count_t>(samples.size()) / channels;
+    for (sf_count_t at = 0; at < frames; at += 4096) {
+        const sf_count_t count = std::min<sf_count_t>(4096, frames - at);
+        EXPECT_EQ(sf_writef_float(file, samples.data() + at * channels, count), count);
+    }
     sf_close(file);
     return path;
 }

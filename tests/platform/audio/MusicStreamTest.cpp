@@ -20,8 +20,8 @@ protected:
 
 TEST_F(MusicStreamTest, LoopsPastItsEndWithoutAGap) {
     for (const FileKind kind : {FileKind::Ogg, FileKind::Wav}) {
-        MusicStream music = MusicStream::open(device_, writeTones(kind == FileKind::Ogg ? "tune.ogg" : "tune.wav",
-                                                                  {{0.7, 440.0}}, kind, 2, 44100));
+        MusicStream music = MusicStream::open(
+            device_, writeTones(kind == FileKind::Ogg ? "tune.ogg" : "tune.wav", {{0.7, 440.0}}, kind, 2, 44100));
         ASSERT_FALSE(music.empty()) << music.error();
         EXPECT_NEAR(music.length(), 0.7f, 1e-3f);
         music.setLoop(true);
@@ -43,8 +43,7 @@ TEST_F(MusicStreamTest, WithoutALoopItEndsAtTheEndOfTheFile) {
 }
 
 TEST_F(MusicStreamTest, StartsFromAnOffsetAndLoopsBackToTheLoopStart) {
-    MusicStream music =
-        MusicStream::open(device_, writeTones("tune.ogg", {{1.0, 440.0}, {1.0, 660.0}}, FileKind::Ogg));
+    MusicStream music = MusicStream::open(device_, writeTones("tune.ogg", {{1.0, 440.0}, {1.0, 660.0}}, FileKind::Ogg));
     music.play(1.0f);
     Mix mix = play(music, 1.5);
     EXPECT_NEAR(mix.soundingUntil(), 1.0, 0.01);

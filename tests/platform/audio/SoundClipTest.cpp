@@ -25,8 +25,8 @@ TEST_F(SoundClipTest, DecodesWavAndOggOfOneOrTwoChannelsAtAnyRate) {
     for (const Case c : {Case{"mono.wav", FileKind::Wav, 1, 48000}, Case{"stereo.wav", FileKind::Wav, 2, 22050},
                          Case{"mono.ogg", FileKind::Ogg, 1, 44100}, Case{"stereo.ogg", FileKind::Ogg, 2, 48000}}) {
         SCOPED_TRACE(c.name);
-        const SoundClip clip = SoundClip::load(device_, writeTones(c.name, {{0.4, 440.0}}, c.kind, c.channels,
-                                                                   c.sampleRate));
+        const SoundClip clip =
+            SoundClip::load(device_, writeTones(c.name, {{0.4, 440.0}}, c.kind, c.channels, c.sampleRate));
         ASSERT_FALSE(clip.empty()) << clip.error();
         EXPECT_EQ(clip.error(), "");
         EXPECT_NEAR(clip.length(), 0.4f, 1e-3f);
