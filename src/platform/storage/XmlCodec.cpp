@@ -1,0 +1,37 @@
+#include "platform/storage/XmlCodec.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform::detail {
+
+bool XmlContext::fail(pugi::xml_node node, std::string_view message) {
+    if (!error_.empty()) return false;  // the first fault is the one worth reporting
+    const int line = source_.empty() ? 0 : lineAt(node.offset_debug());
+    if (line > 0) error_ = "line " + std::to_string(line) + ": ";
+    if (node && node.type() == pugi::node_element) error_ += "<" + std::string(node.name()) + ">: ";
+    error_ += message;
+    return false;
+}
+
+int XmlContext::lineAt(std::ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    const auto end = source_.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(source_.size()));
+    return 1 + static_cast<int>(std::count(source_.begin(), end, '\n'));
+}
+
+std::string elementText(pugi::xml_node element) {
+    std::string text;
+    for (const pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+    return text;
+}
+
+std::string arrayTypeName(std::string_view itemTypeName) {
+    std::string name = "ArrayOf";
+    name += itemTypeName;
+    if (name.size() > 7) name[7] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[7])));
+    return name;
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,216 @@
+#pragma once
+
+// How each kind of value in a saved record becomes XML and back. Used by RecordSchema.h and XmlRecord.h; records
+// themselves never include this file directly.
+
+#include "platform/storage/EnumNames.h"
+#include "platform/storage/XmlScalar.h"
+
+#include <pugixml.hpp>
+
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+template <class T>
+class RecordSchema;
+
+namespace detail {
+
+/// A record: a type that describes its saved members to a RecordSchema.
+template <class T>
+concept XmlRecordType = std::is_class_v<T> && requires(RecordSchema<T>& schema) {
+    T::describe(schema);
+};
+
+/// An enumeration whose saved names are declared with `enumNames` (see EnumNames.h).
+template <class E>
+concept XmlNamedEnum = std::is_enum_v<E> && requires(E value) {
+    { enumNames(value) } -> std::same_as<const EnumNames<E>&>;
+};
+
+template <class T>
+concept XmlPlainScalar = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, long long> ||
+    std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::string>;
+
+/// A value that fits in an attribute or in one element's text.
+template <class T>
+concept XmlScalarType = XmlPlainScalar<T> || XmlNamedEnum<T>;
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+concept XmlVectorType = IsVector<T>::value;
+
+template <class T>
+const RecordSchema<T>& schemaFor();
+
+/// The state of one write or read: the text being read (for line numbers) and the first error met.
+class XmlContext {
+public:
+    explicit XmlContext(std::string_view source = {}) : source_(source) {}
+
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    /// Records the first error, prefixed with the line of `node` when reading. Always false, to return at once.
+    bool fail(pugi::xml_node node, std::string_view message);
+    /// The line of `offset` in the text being read, from 1; 0 when unknown.
+    int lineAt(std::ptrdiff_t offset) const;
+
+private:
+    std::string_view source_;
+    std::string error_;
+};
+
+/// The text directly inside `element` (its character data, CDATA included), without its child elements.
+std::string elementText(pugi::xml_node element);
+
+/// "ArrayOf" + `typeName` with its first letter in upper case, as an array of that type is named by default.
+std::string arrayTypeName(std::string_view itemTypeName);
+
+/// What a value of type V is called as an array item when no name is given: XML Schema's names for plain values
+/// ("boolean", "int", "long", "float", "double", "string"), the declared type name of an enumeration or record,
+/// "ArrayOf..." for an array. Empty when unknown (a record that declares no type name).
+template <class V>
+std::string xmlTypeName() {
+    if constexpr (std::same_as<V, bool>)
+        return "boolean";
+    else if constexpr (std::same_as<V, int>)
+        return "int";
+    else if constexpr (std::same_as<V, long long>)
+        return "long";
+    else if constexpr (std::same_as<V, float>)
+        return "float";
+    else if constexpr (std::same_as<V, double>)
+        return "double";
+    else if constexpr (std::same_as<V, std::string>)
+        return "string";
+    else if constexpr (XmlNamedEnum<V>)
+        return enumNames(V{}).typeName();
+    else if constexpr (XmlRecordType<V>)
+        return schemaFor<V>().typeName();
+    else if constexpr (XmlVectorType<V>) {
+        const std::string item = xmlTypeName<typename V::value_type>();
+        return item.empty() ? std::string() : arrayTypeName(item);
+    } else
+        static_assert(sizeof(V) == 0, "not a type saved records support");
+}
+
+/// The item names of each array level of V: the `given` names first, the default type names for the rest.
+template <class V>
+void appendItemNames(std::span<const std::string> given, std::vector<std::string>& names) {
+    if constexpr (XmlVectorType<V>) {
+        using Item = typename V::value_type;
+        names.push_back(!given.empty() && !given.front().empty() ? given.front() : xmlTypeName<Item>());
+        appendItemNames<Item>(given.empty() ? given : given.subspan(1), names);
+    }
+}
+
+template <class V>
+std::vector<std::string> itemNames(std::span<const std::string> given) {
+    std::vector<std::string> names;
+    appendItemNames<V>(given, names);
+    return names;
+}
+
+template <class V>
+bool scalarToText(const V& value, std::string& text, pugi::xml_node node, XmlContext& context) {
+    if constexpr (std::same_as<V, std::string>) {
+        text = value;
+    } else if constexpr (XmlNamedEnum<V>) {
+        const std::string* name = enumNames(value).name(value);
+        if (!name)
+            return context.fail(node, "the value " + std::to_string(static_cast<long long>(value)) + " of " +
+                                          enumNames(value).typeName() + " has no name to be saved under");
+        text = *name;
+    } else {
+        text = formatXmlValue(value);
+    }
+    return true;
+}
+
+template <class V>
+bool scalarFromText(std::string_view text, V& value, pugi::xml_node node, XmlContext& context) {
+    if constexpr (std::same_as<V, std::string>) {
+        value = std::string(text);
+        return true;
+    } else if constexpr (XmlNamedEnum<V>) {
+        const auto& names = enumNames(V{});
+        if (const auto parsed = names.value(text)) {
+            value = *parsed;
+            return true;
+        }
+        return context.fail(node, "'" + std::string(text) + "' is not a value of " + names.typeName());
+    } else {
+        if (parseXmlValue(text, value)) return true;
+        return context.fail(node, "'" + std::string(text) + "' is not a valid " + xmlTypeName<V>());
+    }
+}
+
+template <class V>
+bool writeValue(pugi::xml_node element, const V& value, std::span<const std::string> names, XmlContext& context);
+template <class V>
+bool readValue(pugi::xml_node element, V& value, std::span<const std::string> names, XmlContext& context);
+
+/// Fills `element` (already named) with `value`: text for a plain value, child elements for a record or an
+/// array. `names` are the item names of each array level below it.
+template <class V>
+bool writeValue(pugi::xml_node element, const V& value, std::span<const std::string> names, XmlContext& context) {
+    if constexpr (XmlScalarType<V>) {
+        std::string text;
+        if (!scalarToText(value, text, element, context)) return false;
+        if (!text.empty()) element.text().set(text.c_str());
+        return true;
+    } else if constexpr (XmlRecordType<V>) {
+        return schemaFor<V>().write(element, value, context);
+    } else if constexpr (XmlVectorType<V>) {
+        using Item = typename V::value_type;
+        if (names.empty() || names.front().empty())
+            return context.fail(element, std::string("the array <") + element.name() +
+                                             "> has no item name: give one, or a type name to its item record");
+        for (const auto& item : value) {
+            pugi::xml_node child = element.append_child(names.front().c_str());
+            if (!writeValue<Item>(child, static_cast<const Item&>(item), names.subspan(1), context)) return false;
+        }
+        return true;
+    } else {
+        static_assert(sizeof(V) == 0, "not a type saved records support");
+    }
+}
+
+/// Reads `value` from `element`. Arrays are read afresh and replace the value; records start from the value they
+/// hold, and members without an element keep it.
+template <class V>
+bool readValue(pugi::xml_node element, V& value, std::span<const std::string> names, XmlContext& context) {
+    if constexpr (XmlScalarType<V>) {
+        return scalarFromText(elementText(element), value, element, context);
+    } else if constexpr (XmlRecordType<V>) {
+        return schemaFor<V>().read(element, value, context);
+    } else if constexpr (XmlVectorType<V>) {
+        using Item = typename V::value_type;
+        if (names.empty() || names.front().empty())
+            return context.fail(element, std::string("the array <") + element.name() + "> has no item name");
+        V items;
+        for (const pugi::xml_node child : element.children(names.front().c_str())) {
+            Item item{};
+            if (!readValue<Item>(child, item, names.subspan(1), context)) return false;
+            items.push_back(std::move(item));
+        }
+        value = std::move(items);
+        return true;
+    } else {
+        static_assert(sizeof(V) == 0, "not a type saved records support");
+    }
+}
+
+}  // namespace detail
+}  // namespace platform
