@@ -9,7 +9,7 @@
 #include <ctime>
 #include <system_error>
 
-namespace platform {
+namespace zarn {
 
 namespace fs = std::filesystem;
 
@@ -303,4 +303,4 @@ bool PreferencesStore::write(std::string& error) {
     return db_->exec("COMMIT", error);
 }
 
-}  // namespace platform
+}  // namespace zarn

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-namespace platform {
+namespace zarn {
 
 class SqliteConnection;
 
@@ -90,4 +90,4 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nullopt: remove the key
 };
 
-}  // namespace platform
+}  // namespace zarn

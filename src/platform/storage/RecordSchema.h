@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 /// The saved members of a record type T, declared once for both writing and reading. A record declares them in
 /// a static `describe` function:
@@ -18,7 +18,7 @@ namespace platform {
 ///         LevelStatuses LevelStatus = LevelStatuses::Locked;
 ///         int LevelNumber = 0;
 ///         float bestTime = 0;
-///         static void describe(platform::RecordSchema<GameLevel>& s) {
+///         static void describe(zarn::RecordSchema<GameLevel>& s) {
 ///             s.typeName("GameLevel");
 ///             s.member("LevelStatus", &GameLevel::LevelStatus);
 ///             s.member("LevelNumber", &GameLevel::LevelNumber);
@@ -27,13 +27,14 @@ namespace platform {
 ///     };
 ///
 /// A member's type may be bool, int, long long, float, double, std::string, an enumeration with declared names
-/// (EnumNames.h), another record, or a std::vector of any of these, vectors included. Members are written as
-/// child elements in the order declared, or as attributes of the record's element (plain values and
+/// (`enumNames`, as for content), another record, or a std::vector of any of these, vectors included. Members are
+/// written as child elements in the order declared, or as attributes of the record's element (plain values and
 /// enumerations only). An array member is an element holding one element per item, named after the item type
-/// (`typeName` of a record, the enumeration's type name, "int", "ArrayOfMission" for an array of Mission...) unless
-/// `items(...)` names them, one name per array level:
+/// (`typeName` of a record, "int", "ArrayOfMission" for an array of Mission...) unless `items(...)` names them,
+/// one name per array level; the items of an array of enumerations always need a name:
 ///
 ///     s.member("missions", &Catalogue::missions).items("ArrayOfMission", "Mission");
+///     s.member("ControlsKeyCodes", &Settings::keys).items("KeyCode");
 ///
 /// Reading sets each member whose element (or attribute) is present, in any order; elements of other names are
 /// skipped. The schema of a type is built once, on first use, and lives until the program ends.
@@ -69,18 +70,19 @@ public:
     /// Saves `field` as the child element `name`.
     template <class M>
     MemberOptions member(std::string_view name, M T::*field) {
-        static_assert(detail::XmlScalarType<M> || detail::XmlRecordType<M> || detail::XmlVectorType<M>,
+        static_assert(xmlrecord::XmlScalarType<M> || xmlrecord::XmlRecordType<M> || xmlrecord::XmlVectorType<M>,
                       "a saved member must be a plain value, a named enumeration, a record or a std::vector");
         Member entry;
         entry.name = name;
-        entry.write = [field](pugi::xml_node parent, const Member& self, const T& record, detail::XmlContext& context) {
+        entry.write = [field](pugi::xml_node parent, const Member& self, const T& record,
+                              xmlrecord::XmlContext& context) {
             pugi::xml_node element = parent.append_child(self.name.c_str());
-            const auto names = detail::itemNames<M>(self.itemNames);
-            return detail::writeValue<M>(element, record.*field, names, context);
+            const auto names = xmlrecord::itemNames<M>(self.itemNames);
+            return xmlrecord::writeValue<M>(element, record.*field, names, context);
         };
-        entry.read = [field](pugi::xml_node element, const Member& self, T& record, detail::XmlContext& context) {
-            const auto names = detail::itemNames<M>(self.itemNames);
-            return detail::readValue<M>(element, record.*field, names, context);
+        entry.read = [field](pugi::xml_node element, const Member& self, T& record, xmlrecord::XmlContext& context) {
+            const auto names = xmlrecord::itemNames<M>(self.itemNames);
+            return xmlrecord::readValue<M>(element, record.*field, names, context);
         };
         members_.push_back(std::move(entry));
         return MemberOptions(*this, members_.size() - 1);
@@ -89,21 +91,21 @@ public:
     /// Saves `field` as the attribute `name` of the record's element.
     template <class M>
     void attribute(std::string_view name, M T::*field) {
-        static_assert(detail::XmlScalarType<M>, "an attribute holds a plain value or a named enumeration");
+        static_assert(xmlrecord::XmlScalarType<M>, "an attribute holds a plain value or a named enumeration");
         Member entry;
         entry.name = name;
         entry.isAttribute = true;
         entry.write = [field](pugi::xml_node element, const Member& self, const T& record,
-                              detail::XmlContext& context) {
+                              xmlrecord::XmlContext& context) {
             std::string text;
-            if (!detail::scalarToText(record.*field, text, element, context)) return false;
+            if (!xmlrecord::scalarToText(record.*field, text, element, context)) return false;
             element.append_attribute(self.name.c_str()).set_value(text.c_str());
             return true;
         };
         entry.readAttribute = [field](pugi::xml_node element, pugi::xml_attribute attribute, T& record,
-                                      detail::XmlContext& context) {
-            detail::XmlContext value;  // collects the value's own complaint, to be told with the attribute's name
-            if (detail::scalarFromText(std::string_view(attribute.value()), record.*field, pugi::xml_node(), value))
+                                      xmlrecord::XmlContext& context) {
+            xmlrecord::XmlContext value;  // collects the value's own complaint, to be told with the attribute's name
+            if (xmlrecord::scalarFromText(std::string_view(attribute.value()), record.*field, pugi::xml_node(), value))
                 return true;
             return context.fail(element, std::string("attribute '") + attribute.name() + "': " + value.error());
         };
@@ -111,7 +113,7 @@ public:
     }
 
     /// Writes `record`'s members into `element`: attributes first, then child elements in declaration order.
-    bool write(pugi::xml_node element, const T& record, detail::XmlContext& context) const {
+    bool write(pugi::xml_node element, const T& record, xmlrecord::XmlContext& context) const {
         for (const Member& member : members_)
             if (member.isAttribute && !member.write(element, member, record, context)) return false;
         for (const Member& member : members_)
@@ -120,7 +122,7 @@ public:
     }
 
     /// Reads the members present in `element` into `record`.
-    bool read(pugi::xml_node element, T& record, detail::XmlContext& context) const {
+    bool read(pugi::xml_node element, T& record, xmlrecord::XmlContext& context) const {
         for (const Member& member : members_) {
             if (!member.isAttribute) continue;
             if (const pugi::xml_attribute attribute = element.attribute(member.name.c_str()))
@@ -137,15 +139,15 @@ public:
     }
 
 private:
-    friend const RecordSchema<T>& detail::schemaFor<T>();
+    friend const RecordSchema<T>& xmlrecord::schemaFor<T>();
 
     struct Member {
         std::string name;
         bool isAttribute = false;
         std::vector<std::string> itemNames;
-        std::function<bool(pugi::xml_node, const Member&, const T&, detail::XmlContext&)> write;
-        std::function<bool(pugi::xml_node, const Member&, T&, detail::XmlContext&)> read;
-        std::function<bool(pugi::xml_node, pugi::xml_attribute, T&, detail::XmlContext&)> readAttribute;
+        std::function<bool(pugi::xml_node, const Member&, const T&, xmlrecord::XmlContext&)> write;
+        std::function<bool(pugi::xml_node, const Member&, T&, xmlrecord::XmlContext&)> read;
+        std::function<bool(pugi::xml_node, pugi::xml_attribute, T&, xmlrecord::XmlContext&)> readAttribute;
     };
 
     RecordSchema() = default;
@@ -160,7 +162,7 @@ private:
     std::map<std::string, std::size_t, std::less<>> elements_;
 };
 
-namespace detail {
+namespace xmlrecord {
 
 template <class T>
 const RecordSchema<T>& schemaFor() {
@@ -173,5 +175,5 @@ const RecordSchema<T>& schemaFor() {
     return schema;
 }
 
-}  // namespace detail
-}  // namespace platform
+}  // namespace xmlrecord
+}  // namespace zarn

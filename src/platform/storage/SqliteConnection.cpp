@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(db_
 
 std::string SqliteConnection::lastError() const { return sqlite3_errmsg(db_); }
 
-}  // namespace platform
+}  // namespace zarn

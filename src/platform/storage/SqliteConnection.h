@@ -8,7 +8,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace platform {
+namespace zarn {
 
 /// One open SQLite database file, for the stores of this folder. Wraps only what they need: statements with bound
 /// parameters, the integrity check, and copies made with SQLite's backup API. Errors come back as text for the log.
@@ -67,4 +67,4 @@ private:
     sqlite3* db_;
 };
 
-}  // namespace platform
+}  // namespace zarn

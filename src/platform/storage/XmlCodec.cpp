@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace platform::detail {
+namespace zarn::xmlrecord {
 
 bool XmlContext::fail(pugi::xml_node node, std::string_view message) {
     if (!error_.empty()) return false;  // the first fault is the one worth reporting
@@ -34,4 +34,4 @@ std::string arrayTypeName(std::string_view itemTypeName) {
     return name;
 }
 
-}  // namespace platform::detail
+}  // namespace zarn::xmlrecord

@@ -3,7 +3,7 @@
 // How each kind of value in a saved record becomes XML and back. Used by RecordSchema.h and XmlRecord.h; records
 // themselves never include this file directly.
 
-#include "platform/storage/EnumNames.h"
+#include "platform/scene/Codec.h"
 #include "platform/storage/XmlScalar.h"
 
 #include <pugixml.hpp>
@@ -15,12 +15,12 @@
 #include <type_traits>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 template <class T>
 class RecordSchema;
 
-namespace detail {
+namespace xmlrecord {
 
 /// A record: a type that describes its saved members to a RecordSchema.
 template <class T>
@@ -28,11 +28,11 @@ concept XmlRecordType = std::is_class_v<T> && requires(RecordSchema<T>& schema) 
     T::describe(schema);
 };
 
-/// An enumeration whose saved names are declared with `enumNames` (see EnumNames.h).
+/// An enumeration, saved by the names its owner declares once for content and saves alike:
+///     template <> inline const EnumNames<ControlsModes> enumNames<ControlsModes>{{"Standard", ...}, ...};
+/// A value is saved by name, never by number, so that reordering or renumbering values keeps saved files valid.
 template <class E>
-concept XmlNamedEnum = std::is_enum_v<E> && requires(E value) {
-    { enumNames(value) } -> std::same_as<const EnumNames<E>&>;
-};
+concept XmlNamedEnum = std::is_enum_v<E>;
 
 template <class T>
 concept XmlPlainScalar = std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, long long> ||
@@ -78,31 +78,32 @@ std::string elementText(pugi::xml_node element);
 std::string arrayTypeName(std::string_view itemTypeName);
 
 /// What a value of type V is called as an array item when no name is given: XML Schema's names for plain values
-/// ("boolean", "int", "long", "float", "double", "string"), the declared type name of an enumeration or record,
-/// "ArrayOf..." for an array. Empty when unknown (a record that declares no type name).
+/// ("boolean", "int", "long", "float", "double", "string"), the declared type name of a record, "ArrayOf..." for
+/// an array. Empty when unknown: an enumeration, or a record that declares no type name.
 template <class V>
 std::string xmlTypeName() {
-    if constexpr (std::same_as<V, bool>)
+    if constexpr (std::same_as<V, bool>) {
         return "boolean";
-    else if constexpr (std::same_as<V, int>)
+    } else if constexpr (std::same_as<V, int>) {
         return "int";
-    else if constexpr (std::same_as<V, long long>)
+    } else if constexpr (std::same_as<V, long long>) {
         return "long";
-    else if constexpr (std::same_as<V, float>)
+    } else if constexpr (std::same_as<V, float>) {
         return "float";
-    else if constexpr (std::same_as<V, double>)
+    } else if constexpr (std::same_as<V, double>) {
         return "double";
-    else if constexpr (std::same_as<V, std::string>)
+    } else if constexpr (std::same_as<V, std::string>) {
         return "string";
-    else if constexpr (XmlNamedEnum<V>)
-        return enumNames(V{}).typeName();
-    else if constexpr (XmlRecordType<V>)
+    } else if constexpr (XmlNamedEnum<V>) {
+        return {};
+    } else if constexpr (XmlRecordType<V>) {
         return schemaFor<V>().typeName();
-    else if constexpr (XmlVectorType<V>) {
+    } else if constexpr (XmlVectorType<V>) {
         const std::string item = xmlTypeName<typename V::value_type>();
         return item.empty() ? std::string() : arrayTypeName(item);
-    } else
+    } else {
         static_assert(sizeof(V) == 0, "not a type saved records support");
+    }
 }
 
 /// The item names of each array level of V: the `given` names first, the default type names for the rest.
@@ -127,11 +128,13 @@ bool scalarToText(const V& value, std::string& text, pugi::xml_node node, XmlCon
     if constexpr (std::same_as<V, std::string>) {
         text = value;
     } else if constexpr (XmlNamedEnum<V>) {
-        const std::string* name = enumNames(value).name(value);
-        if (!name)
-            return context.fail(node, "the value " + std::to_string(static_cast<long long>(value)) + " of " +
-                                          enumNames(value).typeName() + " has no name to be saved under");
-        text = *name;
+        for (const auto& [name, named] : enumNames<V>)
+            if (named == value) {
+                text = std::string(name);
+                return true;
+            }
+        return context.fail(node, "the value " + std::to_string(static_cast<long long>(value)) +
+                                      " of its enumeration has no name to be saved under");
     } else {
         text = formatXmlValue(value);
     }
@@ -144,12 +147,15 @@ bool scalarFromText(std::string_view text, V& value, pugi::xml_node node, XmlCon
         value = std::string(text);
         return true;
     } else if constexpr (XmlNamedEnum<V>) {
-        const auto& names = enumNames(V{});
-        if (const auto parsed = names.value(text)) {
-            value = *parsed;
-            return true;
+        std::string known;
+        for (const auto& [name, named] : enumNames<V>) {
+            if (name == text) {
+                value = named;
+                return true;
+            }
+            known += (known.empty() ? "" : ", ") + std::string(name);
         }
-        return context.fail(node, "'" + std::string(text) + "' is not a value of " + names.typeName());
+        return context.fail(node, "'" + std::string(text) + "' is not one of " + known);
     } else {
         if (parseXmlValue(text, value)) return true;
         return context.fail(node, "'" + std::string(text) + "' is not a valid " + xmlTypeName<V>());
@@ -212,5 +218,5 @@ bool readValue(pugi::xml_node element, V& value, std::span<const std::string> na
     }
 }
 
-}  // namespace detail
-}  // namespace platform
+}  // namespace xmlrecord
+}  // namespace zarn

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace platform::detail {
+namespace zarn::xmlrecord {
 
 pugi::xml_node startDocument(pugi::xml_document& document, const std::string& root) {
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -31,4 +31,4 @@ pugi::xml_node parseDocument(std::string_view text, pugi::xml_document& document
     return root;
 }
 
-}  // namespace platform::detail
+}  // namespace zarn::xmlrecord

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 /// The element names of a saved document: the root element, and for a document whose root is an array, the
 /// item names of each array level (defaults as for array members, see RecordSchema).
@@ -24,7 +24,7 @@ struct XmlNames {
     std::vector<std::string> items;
 };
 
-namespace detail {
+namespace xmlrecord {
 
 /// A document with the XML declaration (UTF-8) and a root element named `root`.
 pugi::xml_node startDocument(pugi::xml_document& document, const std::string& root);
@@ -33,7 +33,7 @@ std::string documentText(const pugi::xml_document& document);
 /// Parses `text` into `document` and gives its root element, or records the error (with its line) in `context`.
 pugi::xml_node parseDocument(std::string_view text, pugi::xml_document& document, XmlContext& context);
 
-}  // namespace detail
+}  // namespace xmlrecord
 
 /// Writes `value` (a record, or an array of them or of plain values) as one XML document. Nothing is written for
 /// a value that cannot be saved (an enumeration value without a name, an array without item names): the result is
@@ -41,14 +41,14 @@ pugi::xml_node parseDocument(std::string_view text, pugi::xml_document& document
 template <class T>
 std::optional<std::string> toXml(const T& value, const XmlNames& names, std::string* error = nullptr) {
     pugi::xml_document document;
-    detail::XmlContext context;
-    const pugi::xml_node root = detail::startDocument(document, names.root);
-    const auto items = detail::itemNames<T>(names.items);
-    if (!detail::writeValue<T>(root, value, items, context)) {
+    xmlrecord::XmlContext context;
+    const pugi::xml_node root = xmlrecord::startDocument(document, names.root);
+    const auto items = xmlrecord::itemNames<T>(names.items);
+    if (!xmlrecord::writeValue<T>(root, value, items, context)) {
         if (error) *error = context.error();
         return std::nullopt;
     }
-    return detail::documentText(document);
+    return xmlrecord::documentText(document);
 }
 
 /// Reads `value` from an XML document written by toXml (or by hand). Members without an element keep what
@@ -58,14 +58,14 @@ std::optional<std::string> toXml(const T& value, const XmlNames& names, std::str
 template <class T>
 bool fromXml(std::string_view text, T& value, const XmlNames& names, std::string* error = nullptr) {
     pugi::xml_document document;
-    detail::XmlContext context(text);
-    const pugi::xml_node root = detail::parseDocument(text, document, context);
+    xmlrecord::XmlContext context(text);
+    const pugi::xml_node root = xmlrecord::parseDocument(text, document, context);
     if (root && !names.root.empty() && names.root != root.name())
         context.fail(root, "expected the root element <" + names.root + ">");
     if (!context.failed()) {
         T copy = value;
-        const auto items = detail::itemNames<T>(names.items);
-        if (detail::readValue<T>(root, copy, items, context)) {
+        const auto items = xmlrecord::itemNames<T>(names.items);
+        if (xmlrecord::readValue<T>(root, copy, items, context)) {
             value = std::move(copy);
             return true;
         }
@@ -79,4 +79,4 @@ bool fromXml(std::string_view text, T& value, std::string* error = nullptr) {
     return fromXml(text, value, XmlNames(std::string()), error);
 }
 
-}  // namespace platform
+}  // namespace zarn

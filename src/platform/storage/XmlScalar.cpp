@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool parseXmlValue(std::string_view text, long long& value) { return parseIntege
 bool parseXmlValue(std::string_view text, float& value) { return parseFloat(text, value); }
 bool parseXmlValue(std::string_view text, double& value) { return parseFloat(text, value); }
 
-}  // namespace platform
+}  // namespace zarn

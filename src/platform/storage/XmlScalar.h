@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace zarn {
 
 /// The text forms of plain values in saved records, those of XML Schema:
 /// - whole numbers in decimal;
@@ -26,4 +26,4 @@ bool parseXmlValue(std::string_view text, long long& value);
 bool parseXmlValue(std::string_view text, float& value);
 bool parseXmlValue(std::string_view text, double& value);
 
-}  // namespace platform
+}  // namespace zarn

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -71,4 +71,4 @@ const std::string& Addresses::get(std::string_view key) const {
 
 bool Addresses::has(std::string_view key) const { return urls_.find(key) != urls_.end(); }
 
-}  // namespace platform
+}  // namespace zarn

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace zarn {
 
 /// The outside addresses the game may open or call (store pages, social pages, servers), read once at start from
 /// one settings file, so that none is written into the code:
@@ -36,4 +36,4 @@ private:
     std::map<std::string, std::string, std::less<>> urls_;
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace zarn {
 
 /// A custom event's small dictionary of values, written in key order.
 using AnalyticsData = std::map<std::string, std::string, std::less<>>;
@@ -19,4 +19,4 @@ public:
     virtual void customEvent(std::string_view name, const AnalyticsData& data = {}) = 0;
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace zarn {
 
 /// Whether the screen may dim and sleep while the game runs.
 enum class ScreenSleep {
@@ -48,4 +48,4 @@ private:
     TextureQuality textureQuality_ = TextureQuality::Full;
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -2,7 +2,7 @@
 
 #include "platform/system/LocalDateTime.h"
 
-namespace platform {
+namespace zarn {
 
 /// Where the game reads the time of day and the passing of real time. The game and the playtest driver hand the
 /// platform one of these, so that a scripted run sees the very same dates and durations every time.
@@ -16,4 +16,4 @@ public:
     virtual double realSeconds() const = 0;
 };
 
-}  // namespace platform
+}  // namespace zarn

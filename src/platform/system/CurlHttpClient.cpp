@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 struct CurlHttpClient::Transfer {
     RequestId id = 0;
@@ -192,4 +192,4 @@ void CurlHttpClient::poll() {
     }
 }
 
-}  // namespace platform
+}  // namespace zarn

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-namespace platform {
+namespace zarn {
 
 /// The real HTTP client, on libcurl's multi interface: no threads of ours, every transfer moves on only inside
 /// `poll()`, which never waits (name look-ups run in libcurl's own resolver).
@@ -38,4 +38,4 @@ private:
     RequestId nextId_ = 1;
 };
 
-}  // namespace platform
+}  // namespace zarn

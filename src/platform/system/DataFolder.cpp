@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -51,4 +51,4 @@ bool DataFolder::ensureExists() const {
     return true;
 }
 
-}  // namespace platform
+}  // namespace zarn

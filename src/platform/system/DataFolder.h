@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace platform {
+namespace zarn {
 
 /// The folder where the game keeps the player's files (saves, analytics). Made on demand, not when named.
 class DataFolder {
@@ -26,4 +26,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -124,4 +124,4 @@ void FileAnalytics::reportFailure(const std::string& what) {
     spdlog::error("Analytics: {} {}; events are not kept until it works again", what, file_.string());
 }
 
-}  // namespace platform
+}  // namespace zarn

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace platform {
+namespace zarn {
 
 /// Analytics kept in a local file, one JSON object a line:
 /// {"time":"2026-12-29 09:53:04.000","event":"Button","data":{"GUI":"Play"}}.
@@ -36,4 +36,4 @@ private:
     bool failing_ = false;
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -1,6 +1,6 @@
 #include "platform/system/FormEncoding.h"
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string encodeForm(const FormFields& fields) {
     return body;
 }
 
-}  // namespace platform
+}  // namespace zarn

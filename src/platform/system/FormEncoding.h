@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace zarn {
 
 /// Percent-encodes the bytes of `text` (UTF-8 for anything beyond ASCII) for a URL or a form: letters, digits and
 /// "-._~" stay as they are, every other byte becomes "%XX" with upper-case hex digits, so "&", "=" and "+" inside
@@ -15,4 +15,4 @@ std::string percentEncode(std::string_view text);
 /// The body of an "application/x-www-form-urlencoded" request: "name=value" pairs joined by "&", in order.
 std::string encodeForm(const FormFields& fields);
 
-}  // namespace platform
+}  // namespace zarn

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 /// What came back from one HTTP request.
 struct HttpResponse {
@@ -52,4 +52,4 @@ public:
     virtual std::size_t pending() const = 0;
 };
 
-}  // namespace platform
+}  // namespace zarn

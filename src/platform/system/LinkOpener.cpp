@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool LinkOpener::open(std::string_view link) {
     return launch(std::string(link));
 }
 
-}  // namespace platform
+}  // namespace zarn

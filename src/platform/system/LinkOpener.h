@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace zarn {
 
 /// Opens outside web pages (store pages, social pages, privacy pages) in the player's browser.
 /// Only whole http and https addresses are opened: a scheme of "http" or "https" in any case, "//", a host, and
@@ -25,4 +25,4 @@ protected:
     virtual bool launch(const std::string& link) = 0;
 };
 
-}  // namespace platform
+}  // namespace zarn

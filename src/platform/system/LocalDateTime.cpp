@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string LocalDateTime::toString() const {
                        millisecond());
 }
 
-}  // namespace platform
+}  // namespace zarn

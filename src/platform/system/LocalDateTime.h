@@ -4,7 +4,7 @@
 #include <compare>
 #include <string>
 
-namespace platform {
+namespace zarn {
 
 /// A wall-clock reading in the player's own time zone, to the millisecond, as the player would read it on a
 /// calendar. It carries no zone: arithmetic is plain calendar arithmetic, so adding a day across a daylight-saving
@@ -49,4 +49,4 @@ private:
     TimePoint time_{};
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 struct LogHook::Subscription::Entry {
     Listener listener;
@@ -112,4 +112,4 @@ LogHook::Subscription LogHook::subscribe(Listener listener) {
     return Subscription(std::move(entry));
 }
 
-}  // namespace platform
+}  // namespace zarn

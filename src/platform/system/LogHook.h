@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-namespace platform {
+namespace zarn {
 
 /// How serious a logged line is. Debug and trace lines arrive as Info, critical ones as Error.
 enum class LogLevel { Info, Warning, Error };
@@ -41,4 +41,4 @@ public:
     [[nodiscard]] static Subscription subscribe(Listener listener);
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 constexpr std::uint32_t floatSteps = 1u << 24;  // a float's mantissa holds every step exactly
@@ -37,4 +37,4 @@ int Random::range(int a, int b) {
     return static_cast<int>(static_cast<std::int64_t>(a) + below(span));
 }
 
-}  // namespace platform
+}  // namespace zarn

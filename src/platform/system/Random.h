@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-namespace platform {
+namespace zarn {
 
 /// One seeded stream of random numbers (a 32-bit Mersenne twister). The same seed gives the same draws on every
 /// machine: the mapping from the twister's output to each range is written here, not left to a library's
@@ -32,4 +32,4 @@ private:
     std::uint32_t seed_;
 };
 
-}  // namespace platform
+}  // namespace zarn

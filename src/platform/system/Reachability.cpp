@@ -4,7 +4,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
-namespace platform {
+namespace zarn {
 
 namespace {
 
@@ -32,4 +32,4 @@ bool InterfaceReachability::internetReachable() const {
     return reachable;
 }
 
-}  // namespace platform
+}  // namespace zarn

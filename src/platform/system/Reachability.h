@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace zarn {
 
 /// Whether the machine could reach the internet at all, answered at once: a hint for showing or hiding online
 /// features, not a promise that a request will get through.
@@ -29,4 +29,4 @@ private:
     bool reachable_;
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 /// A link opener for tests and playtests: it applies the same checks as the real one, and instead of starting a
 /// browser it remembers every link it accepted, in order.
@@ -23,4 +23,4 @@ private:
     std::vector<std::string> opened_;
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-namespace platform {
+namespace zarn {
 
 SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
 
@@ -21,4 +21,4 @@ double SystemClock::realSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-}  // namespace platform
+}  // namespace zarn

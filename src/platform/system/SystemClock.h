@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace platform {
+namespace zarn {
 
 /// The machine's own clock: the local time of the system's time zone and a monotonic real-time count.
 class SystemClock final : public Clock {
@@ -18,4 +18,4 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
-}  // namespace platform
+}  // namespace zarn

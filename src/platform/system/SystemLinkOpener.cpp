@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace platform {
+namespace zarn {
 
 SystemLinkOpener::~SystemLinkOpener() { reapFinished(); }
 
@@ -38,4 +38,4 @@ bool SystemLinkOpener::launch(const std::string& link) {
     return true;
 }
 
-}  // namespace platform
+}  // namespace zarn

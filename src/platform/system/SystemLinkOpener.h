@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 
 /// Opens links with the desktop's opener (`xdg-open` by default), started directly with the link as its one
 /// argument: no shell ever reads the link. Children that have finished are reaped on the next `open` and when the
@@ -28,4 +28,4 @@ private:
     std::vector<pid_t> children_;
 };
 
-}  // namespace platform
+}  // namespace zarn

@@ -9,7 +9,7 @@
 #include "platform/system/Random.h"
 #include "platform/system/Reachability.h"
 
-namespace platform {
+namespace zarn {
 
 /// Everything of the outside world the platform and the game use, handed in by whoever starts them: the game's
 /// main() passes the real services, the playtest driver a virtual clock, fixed seeds and recording fakes, and both
@@ -26,4 +26,4 @@ struct SystemServices {
     AppControl& app;
 };
 
-}  // namespace platform
+}  // namespace zarn

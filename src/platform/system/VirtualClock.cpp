@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace platform {
+namespace zarn {
 
 LocalDateTime VirtualClock::now() const {
     // Rounded from the total rather than summed per step, so many small steps do not drift.
@@ -14,4 +14,4 @@ void VirtualClock::advance(double seconds) {
     if (seconds > 0) elapsed_ += seconds;
 }
 
-}  // namespace platform
+}  // namespace zarn

@@ -2,7 +2,7 @@
 
 #include "platform/system/Clock.h"
 
-namespace platform {
+namespace zarn {
 
 /// A clock that stands still until it is told to move: it starts at a fixed local date and time and advances only
 /// through `advance`, for playtests and tests that need the same dates on every run.
@@ -21,4 +21,4 @@ private:
     double elapsed_ = 0;
 };
 
-}  // namespace platform
+}  // namespace zarn

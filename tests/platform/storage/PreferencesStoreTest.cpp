@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 namespace fs = std::filesystem;
@@ -216,4 +216,4 @@ TEST_F(PreferencesStoreTest, UnusableFolderKeepsTheGameGoingInMemory) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

@@ -10,25 +10,25 @@
 namespace records {
 
 enum class Color { Red, Green, Blue };
-const platform::EnumNames<Color>& enumNames(Color) {
-    static const platform::EnumNames<Color> names{
-        "Color", {{Color::Red, "Red"}, {Color::Green, "Green"}, {Color::Blue, "Blue"}}};
-    return names;
-}
-
 // Key codes are sparse, as a keyboard's are.
 enum class KeyCode { C = 99, UpArrow = 273, DownArrow = 274 };
-const platform::EnumNames<KeyCode>& enumNames(KeyCode) {
-    static const platform::EnumNames<KeyCode> names{
-        "KeyCode", {{KeyCode::C, "C"}, {KeyCode::UpArrow, "UpArrow"}, {KeyCode::DownArrow, "DownArrow"}}};
-    return names;
-}
+
+}  // namespace records
+
+template <>
+inline const zarn::EnumNames<records::Color> zarn::enumNames<records::Color>{
+    {"Red", records::Color::Red}, {"Green", records::Color::Green}, {"Blue", records::Color::Blue}};
+template <>
+inline const zarn::EnumNames<records::KeyCode> zarn::enumNames<records::KeyCode>{
+    {"C", records::KeyCode::C}, {"UpArrow", records::KeyCode::UpArrow}, {"DownArrow", records::KeyCode::DownArrow}};
+
+namespace records {
 
 struct Inner {
     int a = 1;
     std::string label = "x";
     bool operator==(const Inner&) const = default;
-    static void describe(platform::RecordSchema<Inner>& s) {
+    static void describe(zarn::RecordSchema<Inner>& s) {
         s.typeName("Inner");
         s.member("a", &Inner::a);
         s.member("label", &Inner::label);
@@ -54,7 +54,7 @@ struct Everything {
     std::vector<std::vector<float>> grid;
     bool operator==(const Everything&) const = default;
 
-    static void describe(platform::RecordSchema<Everything>& s) {
+    static void describe(zarn::RecordSchema<Everything>& s) {
         s.attribute("id", &Everything::id);
         s.attribute("tone", &Everything::tone);
         s.member("flag", &Everything::flag);
@@ -68,7 +68,7 @@ struct Everything {
         s.member("ints", &Everything::ints);
         s.member("words", &Everything::words).items("word");
         s.member("flags", &Everything::flags);
-        s.member("keys", &Everything::keys);
+        s.member("keys", &Everything::keys).items("KeyCode");
         s.member("inners", &Everything::inners);
         s.member("grid", &Everything::grid).items("row", "cell");
     }
@@ -82,13 +82,13 @@ struct Settings {
     std::string title;
     std::vector<KeyCode> ControlsKeyCodes{KeyCode::UpArrow, KeyCode::DownArrow};
     bool operator==(const Settings&) const = default;
-    static void describe(platform::RecordSchema<Settings>& s) {
+    static void describe(zarn::RecordSchema<Settings>& s) {
         s.member("MusicVolume", &Settings::MusicVolume);
         s.member("EffectsVolume", &Settings::EffectsVolume);
         s.member("CameraShakeEnabled", &Settings::CameraShakeEnabled);
         s.member("controlsMode", &Settings::controlsMode);
         s.member("title", &Settings::title);
-        s.member("ControlsKeyCodes", &Settings::ControlsKeyCodes);
+        s.member("ControlsKeyCodes", &Settings::ControlsKeyCodes).items("KeyCode");
     }
 };
 
@@ -98,7 +98,7 @@ struct Mission {
     float progressValue = 0;
     std::string description;
     bool operator==(const Mission&) const = default;
-    static void describe(platform::RecordSchema<Mission>& s) {
+    static void describe(zarn::RecordSchema<Mission>& s) {
         s.typeName("Mission");
         s.attribute("id", &Mission::id);
         s.member("Description", &Mission::description);
@@ -109,7 +109,7 @@ struct Mission {
 
 struct MissionCollection {
     std::vector<Mission> missions;
-    static void describe(platform::RecordSchema<MissionCollection>& s) {
+    static void describe(zarn::RecordSchema<MissionCollection>& s) {
         s.member("Missions", &MissionCollection::missions);
     }
 };
@@ -117,17 +117,22 @@ struct MissionCollection {
 struct Untyped {
     int value = 0;
     bool operator==(const Untyped&) const = default;
-    static void describe(platform::RecordSchema<Untyped>& s) { s.member("value", &Untyped::value); }
+    static void describe(zarn::RecordSchema<Untyped>& s) { s.member("value", &Untyped::value); }
+};
+
+struct HoldsKeys {
+    std::vector<KeyCode> keys{KeyCode::C};
+    static void describe(zarn::RecordSchema<HoldsKeys>& s) { s.member("keys", &HoldsKeys::keys); }
 };
 
 struct HoldsUntyped {
     std::vector<Untyped> list{Untyped{}};
-    static void describe(platform::RecordSchema<HoldsUntyped>& s) { s.member("list", &HoldsUntyped::list); }
+    static void describe(zarn::RecordSchema<HoldsUntyped>& s) { s.member("list", &HoldsUntyped::list); }
 };
 
 }  // namespace records
 
-namespace platform {
+namespace zarn {
 namespace {
 
 using namespace records;
@@ -286,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"IntOutOfRange", "<Everything>\n<count>2147483648</count>\n</Everything>", 2, "not a valid int"},
         BadInput{"BadBool", "<Everything><flag>yes</flag></Everything>", 1, "not a valid boolean"},
         BadInput{"UnknownEnumName", "<Everything>\n<color>Purple</color></Everything>", 2,
-                 "'Purple' is not a value of Color"},
+                 "'Purple' is not one of Red, Green, Blue"},
         BadInput{"BadAttribute", "<Everything\n id=\"x1\"/>", 1, "attribute 'id'"},
         BadInput{"BadItemDeepInAnArray",
                  "<Everything>\n<count>9</count>\n<grid>\n<row><cell>1</cell></row>\n<row><cell>1.5.1</cell>"
@@ -369,13 +374,17 @@ TEST(XmlRecord, ValuesThatCannotBeSavedGiveNoTextAndSayWhy) {
     unnamed.color = static_cast<Color>(9);
     std::string error;
     EXPECT_FALSE(toXml(unnamed, "Everything", &error));
-    EXPECT_NE(error.find("the value 9 of Color has no name"), std::string::npos) << error;
+    EXPECT_NE(error.find("<color>: the value 9 of its enumeration has no name"), std::string::npos) << error;
 
     // Items of a record without a type name need a name from the member.
     error.clear();
     EXPECT_FALSE(toXml(HoldsUntyped{}, "HoldsUntyped", &error));
     EXPECT_NE(error.find("<list> has no item name"), std::string::npos) << error;
+    // So do the items of an array of enumerations.
+    error.clear();
+    EXPECT_FALSE(toXml(HoldsKeys{}, "HoldsKeys", &error));
+    EXPECT_NE(error.find("<keys> has no item name"), std::string::npos) << error;
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 template <class T>
@@ -48,4 +48,4 @@ TEST(XmlScalar, WritesTheShortestExactForm) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

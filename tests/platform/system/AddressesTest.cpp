@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 class AddressesTest : public ::testing::Test {
@@ -82,4 +82,4 @@ TEST_F(AddressesTest, TheGamesAddressesFileReadsCleanly) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

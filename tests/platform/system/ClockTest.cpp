@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 using std::chrono::milliseconds;
@@ -65,4 +65,4 @@ TEST(SystemClock, ReadsTheLocalTimeAndCountsRealTime) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

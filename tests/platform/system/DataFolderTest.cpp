@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,4 +63,4 @@ TEST(DataFolder, IsMadeOnDemandOrSaysWhyNot) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,4 +88,4 @@ TEST_F(FileAnalyticsTest, AnUnwritableFileIsLoggedOnceAndTheGameGoesOn) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

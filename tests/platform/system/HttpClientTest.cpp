@@ -10,7 +10,7 @@
 #include <optional>
 #include <thread>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 using namespace std::chrono_literals;
@@ -160,4 +160,4 @@ TEST(FormEncoding, KeepsOnlyUnreservedCharacters) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <thread>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,4 +91,4 @@ TEST_F(LinkOpenerTest, MissingOpenerProgramIsLoggedNotFatal) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

@@ -4,7 +4,7 @@
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 struct Heard {
@@ -57,4 +57,4 @@ TEST(LogHook, FollowsAReplacedDefaultLogger) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn

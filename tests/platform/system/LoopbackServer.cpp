@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace platform::test {
+namespace zarn::test {
 
 namespace {
 
@@ -112,4 +112,4 @@ void LoopbackServer::handle(int connection) {
     if (!reply_.empty()) send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
 }
 
-}  // namespace platform::test
+}  // namespace zarn::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-namespace platform::test {
+namespace zarn::test {
 
 /// A tiny HTTP server on 127.0.0.1 for tests: it answers every request with one canned reply, or, when silent,
 /// accepts connections and never answers. It serves until destroyed.
@@ -40,4 +40,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace platform::test
+}  // namespace zarn::test

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace platform {
+namespace zarn {
 namespace {
 
 TEST(Random, TheSameSeedGivesTheSameDrawsEverywhere) {
@@ -67,4 +67,4 @@ TEST(Random, FloatRangesIncludeBothEnds) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace zarn
