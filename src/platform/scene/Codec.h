@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/LoadContext.h"
 
@@ -31,13 +32,6 @@ public:
     virtual Object* copyOf(const Object* original) const = 0;
     virtual Component* copyOf(const Component* original) const = 0;
 };
-
-/// Names of an enumeration's values, as content writes them:
-///     template <> inline const EnumNames<Geiser::Kind> enumNames<Geiser::Kind>{{"Water", Geiser::Kind::Water}};
-template <class E>
-using EnumNames = std::vector<std::pair<std::string_view, E>>;
-template <class E>
-extern const EnumNames<E> enumNames;
 
 /// How a field's type is read from content, printed and copied. Specialise it for a new field type.
 template <class T, class = void>

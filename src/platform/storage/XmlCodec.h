@@ -3,7 +3,7 @@
 // How each kind of value in a saved record becomes XML and back. Used by RecordSchema.h and XmlRecord.h; records
 // themselves never include this file directly.
 
-#include "platform/scene/Codec.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/storage/XmlScalar.h"
 
 #include <pugixml.hpp>
