@@ -128,5 +128,36 @@ TEST(Atlas, TransparentPixelsTakeTheColourOfTheirVisibleNeighbours) {
     EXPECT_GT(clear, 0) << "the fixture should have clear pixels next to visible ones";
 }
 
+TEST(Atlas, SpritesAreCutToWhatTheyPaint) {
+    const BakedOutput baked(fixture("effects.svg"), "Fx/Effects");
+    // A blur paints beyond its circle (60 units across); cutting at the circle would leave a hard edge.
+    const pugi::xml_node glow = baked.sprite("glow");
+    const int x = glow.attribute("x").as_int();
+    const int y = glow.attribute("y").as_int();
+    const int w = glow.attribute("w").as_int();
+    const int h = glow.attribute("h").as_int();
+    EXPECT_GT(w, 90);
+    EXPECT_NEAR(w, h, 4);
+    for (const auto& [px, py] :
+         {std::pair{x, y + h / 2}, {x + w - 1, y + h / 2}, {x + w / 2, y}, {x + w / 2, y + h - 1}}) {
+        EXPECT_LT(baked.pixel(px, py)[3], 8) << "the glow has faded out at its edge " << px - x << " " << py - y;
+    }
+    EXPECT_EQ(baked.pixel(x + w / 2, y + h / 2)[3], 255);
+    // A clip path paints less than its shapes.
+    const pugi::xml_node clipped = baked.sprite("clipped");
+    EXPECT_EQ(clipped.attribute("w").as_int(), 20);
+    EXPECT_EQ(clipped.attribute("h").as_int(), 20);
+    EXPECT_EQ(baked.pixel(clipped.attribute("x").as_int(), clipped.attribute("y").as_int()), (Pixel{0, 255, 0, 255}));
+}
+
+TEST(Atlas, WarnsWhenABoxIsNoWholeNumberOfPixels) {
+    // 30 units at data-scale 0.33 are 9.9 pixels: a tile so cut cannot meet its neighbour exactly.
+    const BakedOutput baked(fixture("effects.svg"), "Fx/Effects");
+    EXPECT_EQ(baked.sprite("tile").attribute("w").as_int(), 10);
+    EXPECT_NE(baked.warnings.find("effects.svg:8: warning: data-box of \"tile\" is 9.9 x 9.9 pixels"),
+              std::string::npos)
+        << baked.warnings;
+}
+
 }  // namespace
 }  // namespace zarn::baker::test

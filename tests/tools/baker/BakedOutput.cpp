@@ -18,8 +18,7 @@ namespace {
 /// This process's scratch folders, removed when the tests are over.
 class ScratchRoot {
 public:
-    ScratchRoot()
-        : path(std::filesystem::temp_directory_path() / ("zarn-baker-tests-" + std::to_string(::getpid()))) {}
+    ScratchRoot() : path(std::filesystem::temp_directory_path() / ("zarn-baker-tests-" + std::to_string(::getpid()))) {}
     ~ScratchRoot() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     Baker, Errors,
     ::testing::Values(ErrorCase{"nested.svg", "nested.svg:4:", "\"inner\" is nested in the sprite \"outer\" (line 2)"},
                       ErrorCase{"outside.svg", "outside.svg:3:", "\"spills\" reaches outside the viewBox"},
+                      ErrorCase{"glow-outside.svg", "glow-outside.svg:3:",
+                                "\"lamp\" paints outside the viewBox: a filter reaches beyond its shapes"},
                       ErrorCase{"text.svg", "text.svg:4:", "<text> is not allowed"},
                       ErrorCase{"unknown-parent.svg", "unknown-parent.svg:4:",
                                 "data-parent=\"frog.head\" names no piece of the rig \"Frog\""},

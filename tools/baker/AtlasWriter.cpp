@@ -1,0 +1,50 @@
+#include "AtlasWriter.hpp"
+
+#include <sstream>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include "BakeError.hpp"
+#include "Numbers.hpp"
+#include "OutputFile.hpp"
+#include "PngEncoder.hpp"
+
+namespace zarn::baker {
+
+std::string atlasXml(const std::string& imageName, int width, int height, const std::vector<BakedSprite>& sprites) {
+    pugi::xml_document document;
+    pugi::xml_node atlas = document.append_child("atlas");
+    atlas.append_attribute("image") = imageName.c_str();
+    atlas.append_attribute("width") = width;
+    atlas.append_attribute("height") = height;
+    for (const BakedSprite& sprite : sprites) {
+        pugi::xml_node node = atlas.append_child("sprite");
+        node.append_attribute("name") = sprite.decl->id.c_str();
+        node.append_attribute("x") = sprite.atlasX;
+        node.append_attribute("y") = sprite.atlasY;
+        node.append_attribute("w") = sprite.width;
+        node.append_attribute("h") = sprite.height;
+        node.append_attribute("pivotX") = formatDecimal(sprite.pivotPixels.x, 2).c_str();
+        node.append_attribute("pivotY") = formatDecimal(sprite.pivotPixels.y, 2).c_str();
+        node.append_attribute("ppu") = formatDecimal(sprite.pixelsPerUnit, 4).c_str();
+        if (sprite.slice) {
+            const PixelBorders& s = *sprite.slice;
+            node.append_attribute("slice") = fmt::format("{} {} {} {}", s.left, s.top, s.right, s.bottom).c_str();
+        }
+    }
+    std::ostringstream out;
+    document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);
+    return out.str();
+}
+
+void writeAtlas(const std::filesystem::path& outDir, const std::string& sheetName, const Image& atlas,
+                const std::vector<BakedSprite>& sprites) {
+    const std::filesystem::path base = outDir / "atlases" / sheetName;
+    const std::string imageName = base.filename().string() + ".png";
+    writeOutputFile(base.parent_path() / imageName, encodePng(atlas));
+    writeOutputFile(base.parent_path() / (base.filename().string() + ".xml"),
+                    atlasXml(imageName, atlas.width(), atlas.height(), sprites));
+}
+
+}  // namespace zarn::baker

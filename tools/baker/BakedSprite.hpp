@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "Geometry.hpp"
+#include "SheetLayout.hpp"
+
+namespace zarn::baker {
+
+/// Pixel edges of a nine-slice sprite, measured in from its sides.
+struct PixelBorders {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+/// A sprite measured for its atlas: the part of the sheet it shows and the pixels that part becomes.
+struct BakedSprite {
+    const SpriteDecl* decl = nullptr;
+    Rect area;      ///< The sheet rectangle drawn into the sprite's pixels.
+    int width = 0;  ///< Pixels, padding excluded.
+    int height = 0;
+    Point pivot;               ///< In sheet coordinates.
+    Point pivotPixels;         ///< From the top-left of the sprite's pixels, y down.
+    double pixelsPerUnit = 0;  ///< Pixels per world unit; 100 SVG units are one.
+    std::optional<PixelBorders> slice;
+    int atlasX = 0;  ///< Top-left of the sprite's pixels in the atlas, padding excluded.
+    int atlasY = 0;
+};
+
+}  // namespace zarn::baker
