@@ -1,4 +1,4 @@
-#include "AtlasPacker.hpp"
+#include "AtlasPacker.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,14 +1,14 @@
-#include "AtlasWriter.hpp"
+#include "AtlasWriter.h"
 
 #include <sstream>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "BakeError.hpp"
-#include "Numbers.hpp"
-#include "OutputFile.hpp"
-#include "PngEncoder.hpp"
+#include "BakeError.h"
+#include "Numbers.h"
+#include "OutputFile.h"
+#include "PngEncoder.h"
 
 namespace zarn::baker {
 

@@ -1,4 +1,4 @@
-#include "BakeError.hpp"
+#include "BakeError.h"
 
 #include <fmt/format.h>
 

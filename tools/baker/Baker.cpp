@@ -1,4 +1,4 @@
-#include "Baker.hpp"
+#include "Baker.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,15 +10,15 @@
 
 #include <fmt/format.h>
 
-#include "AtlasPacker.hpp"
-#include "AtlasWriter.hpp"
-#include "BakeError.hpp"
-#include "OutputFile.hpp"
-#include "ResourceName.hpp"
-#include "RigWriter.hpp"
-#include "SheetReader.hpp"
-#include "SpriteCutter.hpp"
-#include "SvgRenderer.hpp"
+#include "AtlasPacker.h"
+#include "AtlasWriter.h"
+#include "BakeError.h"
+#include "OutputFile.h"
+#include "ResourceName.h"
+#include "RigWriter.h"
+#include "SheetReader.h"
+#include "SpriteCutter.h"
+#include "SvgRenderer.h"
 
 namespace zarn::baker {
 

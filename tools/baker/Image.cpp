@@ -1,4 +1,4 @@
-#include "Image.hpp"
+#include "Image.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Numbers.hpp"
+#include "Numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "OutputFile.hpp"
+#include "OutputFile.h"
 
 #include <fstream>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "BakeError.hpp"
+#include "BakeError.h"
 
 namespace zarn::baker {
 

@@ -1,10 +1,10 @@
-#include "PngEncoder.hpp"
+#include "PngEncoder.h"
 
 #include <cstdint>
 
 #include <zlib.h>
 
-#include "BakeError.hpp"
+#include "BakeError.h"
 
 namespace zarn::baker {
 

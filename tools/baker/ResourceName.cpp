@@ -1,4 +1,4 @@
-#include "ResourceName.hpp"
+#include "ResourceName.h"
 
 namespace zarn::baker {
 

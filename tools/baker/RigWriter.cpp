@@ -1,11 +1,11 @@
-#include "RigWriter.hpp"
+#include "RigWriter.h"
 
 #include <sstream>
 
 #include <pugixml.hpp>
 
-#include "Numbers.hpp"
-#include "OutputFile.hpp"
+#include "Numbers.h"
+#include "OutputFile.h"
 
 namespace zarn::baker {
 

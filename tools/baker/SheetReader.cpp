@@ -1,4 +1,4 @@
-#include "SheetReader.hpp"
+#include "SheetReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,9 +12,9 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "BakeError.hpp"
-#include "Numbers.hpp"
-#include "ResourceName.hpp"
+#include "BakeError.h"
+#include "Numbers.h"
+#include "ResourceName.h"
 
 namespace zarn::baker {
 

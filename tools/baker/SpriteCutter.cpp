@@ -1,13 +1,13 @@
-#include "SpriteCutter.hpp"
+#include "SpriteCutter.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "BakeError.hpp"
-#include "Baker.hpp"
-#include "Numbers.hpp"
+#include "BakeError.h"
+#include "Baker.h"
+#include "Numbers.h"
 
 namespace zarn::baker {
 

@@ -1,9 +1,9 @@
-#include "SvgRenderer.hpp"
+#include "SvgRenderer.h"
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
-#include "BakeError.hpp"
+#include "BakeError.h"
 
 namespace zarn::baker {
 

@@ -5,8 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "BakeError.hpp"
-#include "Baker.hpp"
+#include "BakeError.h"
+#include "Baker.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Bakes an SVG sheet into a PNG atlas, its sprite list and the templates of its rigs."};

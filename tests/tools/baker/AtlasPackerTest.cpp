@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AtlasPacker.hpp"
+#include "AtlasPacker.h"
 
 namespace zarn::baker {
 namespace {

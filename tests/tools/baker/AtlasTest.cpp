@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BakedOutput.hpp"
-#include "Baker.hpp"
+#include "BakedOutput.h"
+#include "Baker.h"
 
 namespace zarn::baker::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "BakedOutput.hpp"
+#include "BakedOutput.h"
 
 #include <sstream>
 
@@ -7,7 +7,7 @@
 #include <stb/stb_image.h>
 #include <unistd.h>
 
-#include "Baker.hpp"
+#include "Baker.h"
 
 namespace zarn::baker::test {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include "BakedOutput.hpp"
+#include "BakedOutput.h"
 
 namespace zarn::baker::test {
 namespace {

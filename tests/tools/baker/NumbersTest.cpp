@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Numbers.hpp"
+#include "Numbers.h"
 
 namespace zarn::baker {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "BakeError.hpp"
-#include "BakedOutput.hpp"
-#include "Baker.hpp"
+#include "BakeError.h"
+#include "BakedOutput.h"
+#include "Baker.h"
 
 namespace zarn::baker::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
-#include "Image.hpp"
-#include "PngEncoder.hpp"
+#include "Image.h"
+#include "PngEncoder.h"
 
 namespace zarn::baker {
 namespace {

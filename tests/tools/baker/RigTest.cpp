@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BakedOutput.hpp"
+#include "BakedOutput.h"
 
 namespace zarn::baker::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Geometry.hpp"
-#include "SheetLayout.hpp"
+#include "Geometry.h"
+#include "SheetLayout.h"
 
 namespace zarn::baker {
 

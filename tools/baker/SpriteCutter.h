@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "BakedSprite.hpp"
-#include "Image.hpp"
-#include "PixelRect.hpp"
-#include "SheetLayout.hpp"
-#include "SvgRenderer.hpp"
+#include "BakedSprite.h"
+#include "Image.h"
+#include "PixelRect.h"
+#include "SheetLayout.h"
+#include "SvgRenderer.h"
 
 namespace zarn::baker {
 

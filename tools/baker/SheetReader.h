@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "SheetLayout.hpp"
+#include "SheetLayout.h"
 
 namespace zarn::baker {
 

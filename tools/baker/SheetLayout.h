@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Geometry.hpp"
+#include "Geometry.h"
 
 namespace zarn::baker {
 

@@ -5,7 +5,7 @@
 
 #include <cairo.h>
 
-#include "PixelRect.hpp"
+#include "PixelRect.h"
 
 namespace zarn::baker {
 

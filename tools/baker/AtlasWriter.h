@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "BakedSprite.hpp"
-#include "Image.hpp"
+#include "BakedSprite.h"
+#include "Image.h"
 
 namespace zarn::baker {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Image.hpp"
+#include "Image.h"
 
 namespace zarn::baker {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "BakedSprite.hpp"
-#include "SheetLayout.hpp"
+#include "BakedSprite.h"
+#include "SheetLayout.h"
 
 namespace zarn::baker {
 

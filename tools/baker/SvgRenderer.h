@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Geometry.hpp"
-#include "Image.hpp"
+#include "Geometry.h"
+#include "Image.h"
 
 typedef struct _RsvgHandle RsvgHandle;
 
