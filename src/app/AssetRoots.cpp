@@ -1,0 +1,37 @@
+#include "app/AssetRoots.h"
+
+#include <system_error>
+
+#include "platform/content/ContentError.h"
+
+namespace zarn {
+
+namespace fs = std::filesystem;
+
+fs::path AssetRoots::executableFolder() {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) throw ContentError("cannot tell where the game is installed: /proc/self/exe: " + error.message());
+    return self.parent_path();
+}
+
+std::vector<fs::path> AssetRoots::find(const std::vector<fs::path>& extra) {
+    std::vector<fs::path> roots;
+    for (const fs::path& root : extra) {
+        if (!fs::is_directory(root)) throw ContentError("no content folder " + root.string());
+        roots.push_back(fs::absolute(root));
+    }
+    const fs::path here = executableFolder();
+    fs::path assets = (here / "../../assets").lexically_normal();
+#ifdef ZARN_SOURCE_ASSETS
+    if (!fs::is_directory(assets)) assets = ZARN_SOURCE_ASSETS;
+#endif
+    if (!fs::is_directory(assets))
+        throw ContentError("the game's assets are missing: no folder " +
+                           (here / "../../assets").lexically_normal().string());
+    roots.push_back(assets);
+    if (fs::path baked = here / "baked"; fs::is_directory(baked)) roots.push_back(baked);
+    return roots;
+}
+
+}  // namespace zarn

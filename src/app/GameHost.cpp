@@ -1,0 +1,162 @@
+#include "app/GameHost.h"
+
+#include <spdlog/spdlog.h>
+#include <time.h>
+
+#include "app/AssetRoots.h"
+#include "app/RegisterComponents.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/content/Assets.h"
+#include "platform/input/Input.h"
+#include "platform/input/PhysicsPointerTargets.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/System.h"
+#include "platform/scene/World.h"
+#include "platform/system/DataFolder.h"
+#include "platform/system/FileAnalytics.h"
+#include "platform/system/SystemClock.h"
+#include "platform/system/VirtualClock.h"
+
+namespace zarn {
+
+namespace {
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// The particles' stream differs from the game's but follows from the same seed.
+std::uint32_t particleSeed(std::uint32_t seed) { return seed ^ 0x9e3779b9u; }
+
+}  // namespace
+
+/// Stands on both sides of the drawing systems and adds up the CPU time between them.
+class GameHost::DrawTimer {
+public:
+    class Mark final : public System {
+    public:
+        Mark(DrawTimer& timer, bool opening) : timer_(timer), opening_(opening) {}
+        void draw(const Time&) override {
+            if (opening_)
+                timer_.began_ = threadCpuSeconds();
+            else
+                timer_.spent_ += threadCpuSeconds() - timer_.began_;
+        }
+
+    private:
+        DrawTimer& timer_;
+        bool opening_;
+    };
+
+    Mark opening{*this, true};
+    Mark closing{*this, false};
+
+    void reset() { spent_ = 0.0; }
+    double spent() const { return spent_; }
+
+private:
+    double began_ = 0.0;
+    double spent_ = 0.0;
+};
+
+GameHost::GameHost(GameOptions options, GameServices services)
+    : options_(std::move(options)),
+      outside_(services),
+      audio_(services.audio),
+      gameRandom_(options_.seed),
+      particleRandom_(particleSeed(options_.seed)),
+      app_(options_.input ? *options_.input == InputMode::Touch : services.input.hasTouchScreen()) {
+    registerAllComponents();
+    assets_ = std::make_unique<Assets>(AssetRoots::find(options_.contentRoots));
+
+    if (options_.startDate) {
+        auto clock = std::make_unique<VirtualClock>(*options_.startDate);
+        virtualClock_ = clock.get();
+        clock_ = std::move(clock);
+    } else {
+        clock_ = std::make_unique<SystemClock>();
+    }
+    DataFolder data(options_.dataFolder);
+    data.ensureExists();
+    analytics_ = std::make_unique<FileAnalytics>(options_.dataFolder / "analytics.jsonl", *clock_);
+    if (auto file = assets_->locate("Config/Addresses", ".xml"))
+        addresses_ = Addresses::load(*file);
+    else
+        spdlog::warn("no addresses file (Config/Addresses.xml): no outside page can be opened");
+    system_ = std::make_unique<SystemServices>(SystemServices{*clock_, gameRandom_, particleRandom_, outside_.http,
+                                                              outside_.links, *analytics_, addresses_,
+                                                              outside_.reachability, app_});
+
+    input_ = std::make_unique<Input>(outside_.input, inputMode());
+    pointerTargets_ = std::make_unique<PhysicsPointerTargets>();
+    input_->setPointerTargets(pointerTargets_.get());
+    physics_ = std::make_unique<Physics>();
+    animation_ = std::make_unique<AnimationSystem>();
+    // The frame rate is kept by the frame loop's own pacing, not by the display's refresh, which may not be 60.
+    renderer_ = outside_.window ? std::make_unique<Renderer>(*outside_.window, false)
+                                : std::make_unique<Renderer>(options_.windowSize);
+    sound_ = std::make_unique<Audio>(audio_, *assets_);
+    drawTimer_ = std::make_unique<DrawTimer>();
+    world_ = std::make_unique<World>(*assets_);
+    // The world decides the order of a frame's phases; within a phase the systems run in this order. Animation
+    // moves objects before physics sets the drawing offsets of its bodies, and both before drawing.
+    world_->addSystem(*input_);
+    world_->addSystem(*animation_);
+    world_->addSystem(*physics_);
+    world_->addSystem(drawTimer_->opening);
+    world_->addSystem(*renderer_);
+    world_->addSystem(drawTimer_->closing);
+    world_->addSystem(*sound_);
+}
+
+GameHost::~GameHost() {
+    // The world goes first: its objects let go of what they hold in the systems.
+    world_.reset();
+    if (input_) input_->setPointerTargets(nullptr);
+}
+
+InputMode GameHost::inputMode() const { return app_.touchSupported() ? InputMode::Touch : InputMode::Keys; }
+
+Clock& GameHost::clock() { return *clock_; }
+
+void GameHost::start(const std::string& scene) { world_->loadSceneNow(scene); }
+
+void GameHost::handleApplicationEvents() {
+    for (const InputEvent& e : input_->pump()) {
+        switch (e.kind) {
+            case InputEvent::Kind::Paused: pause(true); break;
+            case InputEvent::Kind::Resumed: pause(false); break;
+            case InputEvent::Kind::Quit: requestQuit(); break;
+            default: break;
+        }
+    }
+}
+
+void GameHost::frame(float dt) {
+    handleApplicationEvents();
+    if (paused()) return;
+    const double began = threadCpuSeconds();
+    drawTimer_->reset();
+    if (virtualClock_) virtualClock_->advance(dt);
+    world_->frame(dt);
+    outside_.http.poll();
+    lastLogic_ = threadCpuSeconds() - began - drawTimer_->spent();
+}
+
+void GameHost::pause(bool paused) {
+    if (paused == world_->applicationPaused()) return;
+    audio_.setSuspended(paused);
+    world_->pauseApplication(paused);
+}
+
+bool GameHost::paused() const { return world_->applicationPaused(); }
+
+void GameHost::requestQuit() { app_.requestQuit(); }
+
+bool GameHost::quitRequested() const { return app_.quitRequested(); }
+
+}  // namespace zarn

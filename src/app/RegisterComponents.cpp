@@ -1,0 +1,17 @@
+#include "app/RegisterComponents.h"
+
+#include "platform/animation/Register.h"
+#include "platform/audio/Register.h"
+#include "platform/physics/Register.h"
+#include "platform/render/Register.h"
+
+namespace zarn {
+
+void registerAllComponents() {
+    registerPhysicsComponents();
+    registerRenderComponents();
+    registerAnimationComponents();
+    registerAudioComponents();
+}
+
+}  // namespace zarn
