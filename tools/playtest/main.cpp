@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "AllCommands.h"
 #include "CommandTable.h"
-#include "GenericCommands.h"
 #include "Playtest.h"
 #include "app/StandardErrorLog.h"
 
@@ -96,8 +96,7 @@ int main(int argc, char** argv) {
     const std::string name = options.script == "-" ? "stdin" : options.script;
 
     zarn::playtest::CommandTable commands;
-    zarn::playtest::addGenericCommands(commands);
-    zarn::playtest::addGenericQueries(commands);
+    zarn::playtest::addAllCommands(commands);
 
     const bool temporary = options.temporaryData;
     const auto data = options.game.dataFolder;
