@@ -1,0 +1,18 @@
+#include "platform/render/Register.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/scene/ComponentType.h"
+
+namespace zarn {
+
+void registerRenderComponents() {
+    ComponentType::add<Camera>("Camera");
+    ComponentType::add<SpriteRenderer>("SpriteRenderer");
+    ComponentType::add<TextRenderer>("TextRenderer");
+    ComponentType::add<ParticleSystem>("ParticleSystem");
+}
+
+}  // namespace zarn

@@ -1,0 +1,190 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+
+namespace zarn {
+
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+struct Entry {
+    int layer;
+    int order;
+    Drawable* drawable;
+};
+
+}  // namespace
+
+Renderer::Renderer(Window& window, bool vsync) : window_(&window) {
+    if (currentRenderer) throw std::logic_error("there is a renderer already");
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    device_ = SDL_CreateRenderer(window.sdl(), -1, flags);
+    if (!device_) {
+        spdlog::warn("no accelerated drawing ({}); drawing in software", SDL_GetError());
+        device_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!device_) throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(device_, &info) == 0) spdlog::info("drawing with {}", info.name);
+    IMG_Init(IMG_INIT_PNG);
+    currentRenderer = this;
+}
+
+Renderer::Renderer(glm::ivec2 screenSize) : headlessSize_(screenSize) {
+    if (currentRenderer) throw std::logic_error("there is a renderer already");
+    currentRenderer = this;
+}
+
+Renderer::~Renderer() {
+    // Owners keep their textures; they come back for the next renderer.
+    for (Texture* t : textures_) t->release();
+    textures_.clear();
+    dot_.reset();
+    if (device_) SDL_DestroyRenderer(device_);
+    currentRenderer = nullptr;
+}
+
+Renderer& Renderer::current() {
+    if (!currentRenderer) throw std::logic_error("no renderer");
+    return *currentRenderer;
+}
+
+bool Renderer::exists() { return currentRenderer != nullptr; }
+
+void Renderer::adopt(Texture& texture) { textures_.push_back(&texture); }
+
+void Renderer::forget(Texture& texture) { std::erase(textures_, &texture); }
+
+glm::ivec2 Renderer::screenSize() const {
+    if (!device_) return headlessSize_;
+    glm::ivec2 s;
+    if (SDL_GetRendererOutputSize(device_, &s.x, &s.y) != 0) return window_->pixelSize();
+    return s;
+}
+
+const Texture* Renderer::dot() {
+    if (!dot_ && device_) {
+        constexpr int n = 32;
+        std::vector<std::uint8_t> pixels(n * n * 4, 255);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float d = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f) / (n / 2.0f);
+                const float t = std::clamp((1.0f - d) / 0.5f, 0.0f, 1.0f);
+                pixels[(y * n + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(t * t * (3 - 2 * t) * 255));
+            }
+        dot_ = Texture::fromPixels(n, n, pixels.data());
+    }
+    return dot_.get();
+}
+
+void Renderer::animate(const Time& time) { ParticleSystem::animateAll(time); }
+
+void Renderer::draw(const Time&) {
+    render(nullptr, true);
+    if (device_) SDL_RenderPresent(device_);
+}
+
+void Renderer::render(void* target, bool track) {
+    const long long pass = ++passes_;
+    const glm::ivec2 screen = screenSize();
+    Camera* camera = Camera::main();
+    if (device_) {
+        SDL_SetRenderTarget(device_, static_cast<SDL_Texture*>(target));
+        const auto bg = camera ? camera->background.toBytes() : Color::black().toBytes();
+        SDL_SetRenderDrawColor(device_, bg[0], bg[1], bg[2], bg[3]);
+        SDL_RenderClear(device_);
+    }
+    std::vector<Ref<Drawable>> seen;
+    drawCalls_ = 0;
+    if (camera && World::exists() && screen.x > 0 && screen.y > 0) {
+        World& world = World::current();
+        std::vector<Entry> entries;
+        world.forEachActive([&](Object& o) {
+            for (auto& c : o.components()) {
+                if (!c->enabled() || c->destroyed()) continue;
+                if (auto* d = dynamic_cast<Drawable*>(c.get()))
+                    entries.push_back({d->sortingLayer.index(), d->order, d});
+            }
+        });
+        // Stable, so that equal places keep the tree order of the walk.
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+        });
+        Canvas canvas(device_, camera->worldToPixels(screen), camera->pixelsPerUnit(), camera->drawnViewBounds(screen));
+        for (const Entry& e : entries) {
+            try {
+                if (!e.drawable->bounds().overlaps(canvas.viewBounds())) continue;
+                if (track) {
+                    e.drawable->seenInPass_ = pass;
+                    seen.emplace_back(e.drawable);
+                }
+                if (device_) e.drawable->draw(canvas);
+            } catch (const std::exception& error) {
+                world.reportHookError(&e.drawable->object(), "draw", error);
+            }
+        }
+        canvas.flush();
+        drawCalls_ = canvas.drawCalls();
+    }
+    if (track) settleVisibility(pass, seen);
+}
+
+void Renderer::settleVisibility(long long pass, std::vector<Ref<Drawable>>& seen) {
+    // Handlers run after the pass, when nothing is being walked.
+    std::vector<std::pair<Ref<Drawable>, bool>> changes;
+    for (const Ref<Drawable>& d : seen)
+        if (!d->visible_) {
+            d->visible_ = true;
+            changes.emplace_back(d, true);
+        }
+    for (const Ref<Drawable>& was : visible_)
+        if (Drawable* d = was.tryGet(); d && d->seenInPass_ != pass) {
+            d->visible_ = false;
+            changes.emplace_back(was, false);
+        }
+    visible_ = std::move(seen);
+    for (auto& [ref, now] : changes) {
+        Drawable* d = ref.tryGet();
+        if (!d) continue;
+        try {
+            d->visibilityChanged(now);
+        } catch (const std::exception& error) {
+            if (World::exists()) World::current().reportHookError(&d->object(), "visibilityChanged", error);
+        }
+    }
+}
+
+Picture Renderer::capture() {
+    if (!device_) throw std::logic_error("this renderer draws nothing");
+    const glm::ivec2 s = screenSize();
+    SDL_Texture* target = SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, s.x, s.y);
+    if (!target) throw std::runtime_error(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
+    render(target, false);
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(s.x) * s.y * 4);
+    const int read = SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), s.x * 4);
+    SDL_SetRenderTarget(device_, nullptr);
+    SDL_DestroyTexture(target);
+    if (read != 0) throw std::runtime_error(fmt::format("cannot read the drawing back: {}", SDL_GetError()));
+    return Picture(s.x, s.y, std::move(pixels));
+}
+
+void Renderer::screenshot(const std::filesystem::path& file) { capture().savePng(file); }
+
+}  // namespace zarn

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Picture.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/System.h"
+
+struct SDL_Renderer;
+
+namespace zarn {
+
+class Window;
+class Texture;
+class Drawable;
+
+/// Draws the live scenes through the main camera, once a frame, and steps the particles. There is one at a time,
+/// reached by Renderer::current(); the app (or a test) makes it and adds it to the world, and it must outlive the
+/// world's frames. It must go before the Window it draws on.
+///
+/// A frame collects the enabled drawables on active objects, sorts them by sorting layer, order in the layer and
+/// tree order, leaves out those outside the camera's view, and sends them to the device in batches: pictures of
+/// one texture that follow each other are one draw call.
+class Renderer final : public System {
+public:
+    explicit Renderer(Window& window, bool vsync = true);
+    /// A renderer that draws nothing: particles step and visibility is tracked against a screen of this many
+    /// pixels. For tests of game rules that need no pictures.
+    explicit Renderer(glm::ivec2 screenSize = {1280, 720});
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer& current();
+    static bool exists();
+
+    /// Steps the particles on game time (or real time, for those that ask).
+    void animate(const Time& time) override;
+    /// Draws the frame and shows it.
+    void draw(const Time& time) override;
+
+    /// The drawing's size in pixels.
+    glm::ivec2 screenSize() const;
+    /// Calls to the device in the last pass drawn.
+    int drawCalls() const { return drawCalls_; }
+    /// Draws the live scenes now into an offscreen picture of the screen's size. Throws std::logic_error on a
+    /// renderer that draws nothing.
+    Picture capture();
+    /// The same, saved as a PNG; throws std::runtime_error naming the file when it cannot be written.
+    void screenshot(const std::filesystem::path& file);
+
+    /// The device; null on a renderer that draws nothing.
+    SDL_Renderer* sdl() const { return device_; }
+    /// A soft round dot, the picture of particles without a sprite.
+    const Texture* dot();
+
+private:
+    friend class Texture;
+    void adopt(Texture& texture);
+    void forget(Texture& texture);
+    /// One pass: clears `target` (null: the window) and draws into it. `track` updates what is visible.
+    void render(void* target, bool track);
+    void settleVisibility(long long pass, std::vector<Ref<Drawable>>& seen);
+
+    Window* window_ = nullptr;
+    SDL_Renderer* device_ = nullptr;
+    glm::ivec2 headlessSize_{0};
+    int drawCalls_ = 0;
+    long long passes_ = 0;
+    std::vector<Texture*> textures_;
+    std::unique_ptr<Texture> dot_;
+    std::vector<Ref<Drawable>> visible_;  ///< In view at the last tracked pass.
+};
+
+}  // namespace zarn

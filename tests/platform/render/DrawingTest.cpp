@@ -1,0 +1,294 @@
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+
+namespace zarn::test {
+
+class Drawing : public RenderFixture {};
+
+TEST_F(Drawing, SortsByLayerThenOrderThenTreeOrder) {
+    struct Case {
+        const char* what;
+        const char* first;  // earlier in the tree
+        const char* second;
+        Color front;
+    };
+    const Case cases[] = {
+        {"the tree order breaks ties", R"(sprite="Test/Props/red")", R"(sprite="Test/Other/blue")", blue},
+        {"a higher order is in front", R"(sprite="Test/Props/red" order="2")", R"(sprite="Test/Other/blue" order="1")",
+         red},
+        {"a later layer beats any order", R"(sprite="Test/Props/red" sortingLayer="UI" order="-5")",
+         R"(sprite="Test/Other/blue" order="100")", red},
+        {"Background lies behind Default", R"(sprite="Test/Props/red")",
+         R"(sprite="Test/Other/blue" sortingLayer="Background" order="9")", red},
+        {"Foreground lies in front of Default", R"(sprite="Test/Props/red" sortingLayer="Foreground" order="-1")",
+         R"(sprite="Test/Other/blue" order="3")", red},
+    };
+    draw();
+    camera();
+    for (const Case& c : cases) {
+        Object& root = build(fmt::format(R"(<object name="Pair">
+            <object name="First"><SpriteRenderer {}/></object>
+            <object name="Second"><SpriteRenderer {}/></object></object>)",
+                                         c.first, c.second));
+        EXPECT_TRUE(near(colorAt({0, 0}), c.front)) << c.what;
+        destroy(root);
+    }
+
+    build(R"(<object name="Parent"><SpriteRenderer sprite="Test/Props/red"/>
+               <object name="Child"><SpriteRenderer sprite="Test/Other/blue"/></object></object>)");
+    EXPECT_TRUE(near(colorAt({0, 0}), blue)) << "a child is drawn after its parent";
+}
+
+TEST_F(Drawing, TheGameMayDefineItsOwnLayers) {
+    SortingLayers::define({"Sky", "Hills", "Default", "Ground", "UI"});
+    draw();
+    camera();
+    build(R"(<object name="Pair">
+        <object name="First"><SpriteRenderer sprite="Test/Props/red" sortingLayer="Ground"/></object>
+        <object name="Second"><SpriteRenderer sprite="Test/Other/blue" sortingLayer="Hills" order="50"/></object>
+        </object>)");
+    EXPECT_TRUE(near(colorAt({0, 0}), red));
+    EXPECT_EQ(SortingLayers::find("Hills"), 1);
+    EXPECT_EQ(SortingLayers::find("Foreground"), -1);
+    EXPECT_THROW(SortingLayers::define({"Sky", "Ground"}), std::invalid_argument) << "Default is where renderers start";
+    EXPECT_THROW(SpriteRenderer().sortingLayer = "Foreground", std::invalid_argument);
+}
+
+TEST_F(Drawing, PicturesOfOneTextureFollowingEachOtherAreOneDrawCall) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> sprites;  // in order
+        int calls;
+    };
+    std::vector<std::string> thousand(1000, "Test/Props/red");
+    for (size_t i = 0; i < thousand.size(); i += 3) thousand[i] = "Test/Props/bar";
+    const Case cases[] = {
+        {"five sprites of one atlas",
+         {"Test/Props/red", "Test/Props/white", "Test/Props/arrow", "Test/Props/bar", "Test/Props/frame"},
+         1},
+        {"a thousand sprites of one atlas", thousand, 1},
+        {"two atlases one after the other",
+         {"Test/Props/red", "Test/Props/white", "Test/Other/blue", "Test/Other/blue"},
+         2},
+        {"two atlases taking turns", {"Test/Props/red", "Test/Other/blue", "Test/Props/white", "Test/Other/blue"}, 4},
+    };
+    draw();
+    camera();
+    for (const Case& c : cases) {
+        std::string xml = R"(<object name="Set">)";
+        for (size_t i = 0; i < c.sprites.size(); ++i)
+            xml += fmt::format(R"(<object name="S{}" at="{} 0"><SpriteRenderer sprite="{}" order="{}"/></object>)", i,
+                               static_cast<float>(i % 5) * 0.3f - 0.6f, c.sprites[i], i);
+        Object& set = build(xml + "</object>");
+        frames(1);
+        EXPECT_EQ(renderer_->drawCalls(), c.calls) << c.what;
+        destroy(set);
+    }
+    frames(1);
+    EXPECT_EQ(renderer_->drawCalls(), 0) << "nothing to draw";
+}
+
+TEST_F(Drawing, TintsMultiplyAndFlipsMirrorAboutThePivot) {
+    struct Case {
+        const char* what;
+        const char* renderer;
+        glm::vec2 at;
+        Color seen;
+    };
+    const Case cases[] = {
+        {"white tinted blue", R"(sprite="Test/Props/white" color="#0000ff")", {0, 0}, blue},
+        {"red tinted blue", R"(sprite="Test/Props/red" color="0 0 1")", {0, 0}, Color::black()},
+        {"half see-through red", R"(sprite="Test/Props/red" color="1 1 1 0.5")", {0, 0}, {0.75f, 0.25f, 0.25f, 1}},
+        {"the arrow's left half", R"(sprite="Test/Props/arrow")", {-0.25f, 0}, red},
+        {"the arrow's right half", R"(sprite="Test/Props/arrow")", {0.25f, 0}, blue},
+        {"the flipped arrow's left half", R"(sprite="Test/Props/arrow" flipX="true")", {-0.25f, 0}, blue},
+        {"the flipped arrow's right half", R"(sprite="Test/Props/arrow" flipX="true")", {0.25f, 0}, red},
+        {"nothing beside the sprite", R"(sprite="Test/Props/arrow")", {0.6f, 0}, grey},
+    };
+    draw();
+    camera();
+    for (const Case& c : cases) {
+        Object& o = build(fmt::format(R"(<object name="S"><SpriteRenderer {}/></object>)", c.renderer));
+        EXPECT_TRUE(near(colorAt(c.at), c.seen)) << c.what;
+        destroy(o);
+    }
+}
+
+TEST_F(Drawing, ACroppedBarShowsPartOfItsSprite) {
+    draw();
+    camera();
+    // The bar is 2 units wide, its pivot on its left edge; it starts at x = -1.
+    Object& bar = build(R"(<object name="Bar" at="-1 0"><SpriteRenderer sprite="Test/Props/bar"/></object>)");
+    auto& r = *bar.get<SpriteRenderer>();
+    const SpriteRef full = r.sprite;
+    EXPECT_NEAR(full->bounds().size().x, 2.0f, 1e-4);
+    EXPECT_NEAR(full->bounds().min.x, 0.0f, 1e-4);
+    EXPECT_TRUE(near(colorAt({0.5f, 0}), green));
+
+    // Cut as the game's bars cut: the rectangle's width times the value, pivot at the left middle.
+    PixelRect half = full->rect();
+    half.width *= 0.5f;
+    const float pixelsPerUnit = full->rect().width / full->bounds().size().x;
+    r.sprite = full->crop(half, {0, 0.5f}, pixelsPerUnit);
+    EXPECT_NEAR(r.sprite->bounds().min.x, 0.0f, 1e-4);
+    EXPECT_NEAR(r.sprite->bounds().max.x, 1.0f, 1e-4);
+    EXPECT_NEAR(r.bounds().max.x, 0.0f, 1e-4);
+    EXPECT_TRUE(near(colorAt({-0.5f, 0}), green));
+    EXPECT_TRUE(near(colorAt({0.5f, 0}), grey));
+
+    // The renderer's own fill does the same without a new sprite, and keeps the bar's bounds.
+    r.sprite = full;
+    r.fill = {0.5f, 1.0f};
+    EXPECT_NEAR(r.bounds().max.x, 1.0f, 1e-4);
+    EXPECT_TRUE(near(colorAt({-0.5f, 0}), green));
+    EXPECT_TRUE(near(colorAt({0.5f, 0}), grey));
+    r.fillOrigin = FillOrigin::BottomRight;
+    EXPECT_TRUE(near(colorAt({-0.5f, 0}), grey));
+    EXPECT_TRUE(near(colorAt({0.5f, 0}), green));
+    r.fill = {0.0f, 1.0f};
+    EXPECT_TRUE(near(colorAt({0.5f, 0}), grey)) << "an empty bar";
+}
+
+TEST_F(Drawing, ARadialFillSweepsClockwiseFromTheTop) {
+    struct Case {
+        float fill;
+        Color topRight, bottomRight, bottomLeft, topLeft;
+    };
+    const Case cases[] = {
+        {1.0f, red, red, red, red},   {0.25f, red, grey, grey, grey}, {0.5f, red, red, grey, grey},
+        {0.75f, red, red, red, grey}, {0.0f, grey, grey, grey, grey},
+    };
+    draw();
+    camera();
+    auto& r = *build(R"(<object name="Ring"><SpriteRenderer sprite="Test/Props/red"/></object>)").get<SpriteRenderer>();
+    for (const Case& c : cases) {
+        r.radialFill = c.fill;
+        const Picture shot = renderer_->capture();
+        auto at = [&](glm::vec2 p) {
+            const glm::vec2 px = Camera::main()->worldToWindow(glm::vec3(p, 0));
+            return shot.at(static_cast<int>(px.x), static_cast<int>(px.y));
+        };
+        EXPECT_TRUE(near(at({0.3f, 0.2f}), c.topRight)) << c.fill;
+        EXPECT_TRUE(near(at({0.3f, -0.2f}), c.bottomRight)) << c.fill;
+        EXPECT_TRUE(near(at({-0.3f, -0.2f}), c.bottomLeft)) << c.fill;
+        EXPECT_TRUE(near(at({-0.3f, 0.2f}), c.topLeft)) << c.fill;
+    }
+}
+
+TEST_F(Drawing, ASlicedSpriteKeepsItsBordersWhereScalingStretchesThem) {
+    draw();
+    camera();
+    // The frame is 1 x 1 with blue borders 0.2 wide around white.
+    Object& o = build(R"(<object name="Panel"><SpriteRenderer sprite="Test/Props/frame" drawMode="Sliced" size="3 2"/>
+                         </object>)");
+    auto& r = *o.get<SpriteRenderer>();
+    EXPECT_NEAR(r.bounds().size().x, 3.0f, 1e-4);
+    EXPECT_TRUE(near(colorAt({-1.4f, 0}), blue)) << "inside the left border";
+    EXPECT_TRUE(near(colorAt({-1.0f, 0}), Color::white())) << "the stretched middle";
+    EXPECT_TRUE(near(colorAt({0, 0.9f}), blue)) << "inside the top border";
+
+    r.drawMode = DrawMode::Simple;
+    o.transform().setLocalScale({3, 2, 1});
+    EXPECT_TRUE(near(colorAt({-1.0f, 0}), blue)) << "scaled, the border grows";
+}
+
+TEST_F(Drawing, AnOutlineSurroundsTheShape) {
+    draw();
+    camera();
+    build(R"(<object name="S"><SpriteRenderer sprite="Test/Props/red" outlineWidth="0.05" outlineColor="#00ff00"/>
+             </object>)");
+    EXPECT_TRUE(near(colorAt({0, 0}), red));
+    EXPECT_TRUE(near(colorAt({0.52f, 0}), green));
+    EXPECT_TRUE(near(colorAt({0, -0.52f}), green));
+    EXPECT_TRUE(near(colorAt({0.6f, 0}), grey));
+}
+
+TEST_F(Drawing, DrawOffsetsMoveThePictureOfAnObjectAndItsChildren) {
+    draw();
+    camera();
+    Object& body = build(R"(<object name="Body"><object name="Skin"><SpriteRenderer sprite="Test/Props/red"/></object>
+                            </object>)");
+    body.drawOffset = {1.0f, 0.0f, 0.0f};
+    EXPECT_TRUE(near(colorAt({1.0f, 0}), red));
+    EXPECT_TRUE(near(colorAt({0, 0}), grey));
+    EXPECT_NEAR(body.child("Skin")->get<SpriteRenderer>()->bounds().center().x, 0.0f, 1e-5) << "the logic stays";
+}
+
+TEST_F(Drawing, VisibilityFollowsTheMainCamerasView) {
+    drawNothing();
+    camera();
+    Object& o = build(R"(<object name="S"><SpriteRenderer sprite="Test/Props/red"/></object>)");
+    auto& r = *o.get<SpriteRenderer>();
+    std::vector<bool> heard;
+    r.visibilityChanged.subscribe([&](bool visible) { heard.push_back(visible); });
+    EXPECT_FALSE(r.isVisible()) << "before any frame";
+    frames(1);
+    EXPECT_TRUE(r.isVisible());
+    o.transform().setPosition(glm::vec3(2.0f, 0, 0));
+    frames(1);
+    EXPECT_TRUE(r.isVisible()) << "still overlapping the view's edge at 1.6";
+    o.transform().setPosition(glm::vec3(10.0f, 0, 0));
+    frames(1);
+    EXPECT_FALSE(r.isVisible());
+    o.transform().setPosition(glm::vec3(0, 0, 0));
+    frames(1);
+    r.setEnabled(false);
+    frames(2);
+    EXPECT_FALSE(r.isVisible()) << "switched off";
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(Drawing, HalfQualityTexturesDrawAtTheSameWorldSize) {
+    Texture::setQuality(TextureQuality::Half);
+    draw();
+    camera();
+    auto& r = *build(R"(<object name="S"><SpriteRenderer sprite="Test/Props/red"/></object>)").get<SpriteRenderer>();
+    const Atlas& atlas = r.sprite->atlas();
+    ASSERT_NE(atlas.texture(), nullptr);
+    EXPECT_EQ(atlas.texture()->size(), (atlas.size() + 1) / 2);
+    EXPECT_NEAR(r.bounds().size().x, 1.0f, 1e-4);
+    EXPECT_TRUE(near(colorAt({0.45f, 0}), red));
+    EXPECT_TRUE(near(colorAt({0.55f, 0}), grey));
+
+    Texture::setQuality(TextureQuality::Full);
+    EXPECT_TRUE(near(colorAt({0.45f, 0}), red));
+    EXPECT_EQ(atlas.texture()->size(), atlas.size()) << "loaded again at the next use";
+}
+
+TEST_F(Drawing, AnAtlasIsFreedWhenNothingHoldsItsSprites) {
+    draw();
+    camera();
+    EXPECT_EQ(assets_->cachedCount(), 0u);
+    Object& o = build(R"(<object name="S"><SpriteRenderer sprite="Test/Props/red"/>
+                           <object name="T"><SpriteRenderer sprite="Test/Props/bar"/></object></object>)");
+    std::weak_ptr<const Atlas> atlas = o.get<SpriteRenderer>()->sprite->atlas().shared_from_this();
+    EXPECT_EQ(assets_->cachedCount(), 1u) << "one atlas for both sprites";
+    ASSERT_NE(atlas.lock()->texture(), nullptr) << "loaded with the scene that needs it";
+    assets_->freeUnused();
+    EXPECT_FALSE(atlas.expired()) << "held by the scene";
+    destroy(o);
+    frames(1);
+    assets_->freeUnused();
+    EXPECT_TRUE(atlas.expired());
+}
+
+TEST_F(Drawing, AScreenshotIsAPng) {
+    draw();
+    camera();
+    build(R"(<object name="S"><SpriteRenderer sprite="Test/Props/red"/></object>)");
+    frames(1);
+    const auto file = root_ / "shot.png";
+    renderer_->screenshot(file);
+    std::ifstream in(file, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_THROW(renderer_->screenshot(root_ / "no such folder" / "shot.png"), std::runtime_error);
+}
+
+}  // namespace zarn::test
