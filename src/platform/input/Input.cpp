@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/input/PointerTargets.h"
 #include "platform/scene/Hooks.h"
 #include "platform/scene/World.h"
 
@@ -88,7 +87,7 @@ bool Input::applyMouse(const InputEvent& e) {
 }
 
 void Input::dispatchPointerDown() {
-    if (!targets_ || !World::exists()) return;
+    if (!World::exists()) return;
     glm::vec2 at;
     if (mode_ == InputMode::Touch) {
         if (touches_.count() == 0 || touches_.at(0).phase != TouchPhase::Began) return;

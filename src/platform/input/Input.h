@@ -8,13 +8,12 @@
 #include "platform/input/InputSource.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Mouse.h"
+#include "platform/input/PhysicsPointerTargets.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchScreen.h"
 #include "platform/scene/System.h"
 
 namespace zarn {
-
-class PointerTargets;
 
 /// The player's input as seen in the current frame: fingers, mouse and keys, read by the game at any point of a
 /// frame and the same all through it. Updated first thing in each frame (frameStart) from the events of its
@@ -28,8 +27,8 @@ class PointerTargets;
 /// next, never lost.
 ///
 /// When the pointer goes down (in touch mode the first finger, which may be the mouse; otherwise the left
-/// mouse button), every component of the object whose collider is under it hears onPointerDown, in
-/// frameStart, enabled or not.
+/// mouse button), every component of the object whose collider is under it (nearest the camera, by
+/// PhysicsPointerTargets unless told otherwise) hears onPointerDown, in frameStart, enabled or not.
 class Input final : public System {
 public:
     /// `source` must outlive this Input.
@@ -75,8 +74,9 @@ public:
     /// The key captured in this frame, if one was.
     std::optional<KeyCode> capturedKey() const { return keyboard_.captured(); }
 
-    /// Where to look for what the pointer went down on; none (the default) tells nobody. Must outlive its use.
-    void setPointerTargets(PointerTargets* targets) { targets_ = targets; }
+    /// Where to look for what the pointer went down on; null goes back to the physics point query. Must outlive
+    /// its use.
+    void setPointerTargets(PointerTargets* targets) { targets_ = targets ? targets : &physicsTargets_; }
 
     /// What happened to the application since the last call (resized, paused, resumed, quit), oldest first.
     /// The frame loop calls it before each frame, and also while paused, when no frame runs; the input events
@@ -95,7 +95,8 @@ private:
 
     InputSource& source_;
     InputMode mode_;
-    PointerTargets* targets_ = nullptr;
+    PhysicsPointerTargets physicsTargets_;
+    PointerTargets* targets_ = &physicsTargets_;
     Keyboard keyboard_;
     Mouse mouse_;
     TouchScreen touches_;

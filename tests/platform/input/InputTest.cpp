@@ -9,6 +9,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/PointerTargets.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 
 namespace zarn {
 namespace {
@@ -38,6 +41,7 @@ protected:
         if (input) world().removeSystem(*input);
         input.reset();
         SceneFixture::TearDown();
+        physics.reset();  // after the colliders
     }
     Input& start(InputMode mode, InputSource& source) {
         input = std::make_unique<Input>(source, mode);
@@ -49,6 +53,7 @@ protected:
     ScriptedInputSource scripted;
     RawSource raw;
     std::unique_ptr<Input> input;
+    std::unique_ptr<Physics> physics;
 };
 
 TEST_F(InputTest, AFingerGoesThroughItsPhasesFrameByFrame) {
@@ -351,6 +356,37 @@ TEST_F(InputTest, ThePointerGoingDownTellsEveryComponentOfTheObjectUnderIt) {
     scripted.release();
     frames(1);
     EXPECT_EQ(journal().size(), 2u);
+}
+
+TEST_F(InputTest, ThePointerGoesDownOnTheColliderNearestTheCamera) {
+    physics = std::make_unique<Physics>();
+    world().addSystem(*physics);
+    start(InputMode::Touch);
+    Object& camera = world().createObject("Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition(glm::vec3(0, 0, -10));
+    camera.add<Camera>();
+    auto pressable = [&](const char* name, float z, glm::vec2 size) {
+        Object& o = world().createObject(name);
+        o.transform().setPosition(glm::vec3(0, 0, z));
+        o.add<BoxCollider>().setSize(size);
+        o.add<Pressable>().label = name;
+    };
+    pressable("Backdrop", 5, {6, 6});
+    pressable("Button", 1, {1, 1});
+    const auto screen = [&](glm::vec2 world) { return Camera::main()->worldToScreen(glm::vec3(world, 0)); };
+    auto tap = [&](glm::vec2 world) {
+        glm::vec2 at = screen(world);
+        scripted.press(at.x, at.y);
+        frames(1);
+        scripted.release();
+        frames(1);
+    };
+
+    tap({0.2f, -0.3f});  // both are there: the button is in front
+    tap({2.0f, 1.0f});   // only the backdrop
+    tap({4.0f, 0.0f});   // nothing
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Button", "Backdrop"}));
 }
 
 TEST_F(InputTest, WithTouchOnlyTheFirstFingerGoingDownCounts) {
