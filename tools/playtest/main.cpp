@@ -37,7 +37,8 @@ PlaytestOptions readCommandLine(int argc, char** argv, bool& done) {
     cli.add_option("--date", date, "Local time at the start, YYYY-MM-DDTHH:MM:SS (default 2025-01-01T12:00:00)");
     cli.add_option("--adverts", adverts, "rewarded, all or none (default rewarded)");
     cli.add_flag("--watch", options.watch, "Play in a real window, at real speed, drawing every frame");
-    cli.add_option("--content", content, "A folder of content searched before the game's own (repeatable)");
+    cli.add_option("--content", content, "A folder of content searched before the game's own (repeatable)")
+        ->allow_extra_args(false);
     cli.add_option("SCRIPT", options.script, "The script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
