@@ -9,7 +9,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/content/Assets.h"
 #include "platform/input/Input.h"
-#include "platform/input/PhysicsPointerTargets.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/System.h"
@@ -92,8 +91,6 @@ GameHost::GameHost(GameOptions options, GameServices services)
                                                               outside_.reachability, app_});
 
     input_ = std::make_unique<Input>(outside_.input, inputMode());
-    pointerTargets_ = std::make_unique<PhysicsPointerTargets>();
-    input_->setPointerTargets(pointerTargets_.get());
     physics_ = std::make_unique<Physics>();
     animation_ = std::make_unique<AnimationSystem>();
     // The frame rate is kept by the frame loop's own pacing, not by the display's refresh, which may not be 60.
@@ -116,7 +113,6 @@ GameHost::GameHost(GameOptions options, GameServices services)
 GameHost::~GameHost() {
     // The world goes first: its objects let go of what they hold in the systems.
     world_.reset();
-    if (input_) input_->setPointerTargets(nullptr);
 }
 
 InputMode GameHost::inputMode() const { return app_.touchSupported() ? InputMode::Touch : InputMode::Keys; }

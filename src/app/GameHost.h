@@ -14,7 +14,6 @@ class Assets;
 class Audio;
 class Input;
 class Physics;
-class PhysicsPointerTargets;
 class Renderer;
 class VirtualClock;
 class World;
@@ -86,7 +85,6 @@ private:
     std::unique_ptr<Assets> assets_;
     // The systems outlive the world, whose end still runs hooks that reach them.
     std::unique_ptr<Input> input_;
-    std::unique_ptr<PhysicsPointerTargets> pointerTargets_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<Renderer> renderer_;
