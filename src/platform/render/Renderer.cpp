@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
@@ -42,7 +43,11 @@ Renderer::Renderer(Window& window, bool vsync) : window_(&window) {
     }
     if (!device_) throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(device_, &info) == 0) spdlog::info("drawing with {}", info.name);
+    if (SDL_GetRendererInfo(device_, &info) == 0) {
+        spdlog::info("drawing with {}", info.name);
+        if (std::string_view(info.name).starts_with("opengl"))
+            glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
     IMG_Init(IMG_INIT_PNG);
     currentRenderer = this;
 }
@@ -98,7 +103,18 @@ void Renderer::animate(const Time& time) { ParticleSystem::animateAll(time); }
 
 void Renderer::draw(const Time&) {
     render(nullptr, true);
-    if (device_) SDL_RenderPresent(device_);
+    if (device_) present();
+}
+
+void Renderer::present() {
+    // Showing a frame does not always flush OpenGL: on the offscreen driver the window is a pbuffer, whose swap
+    // does nothing, and Mesa then holds on to what every frame drew with (its vertices, the textures freed since),
+    // so memory grows by megabytes a second. One flush a frame lets it finish the frame and free what it used.
+    if (glFlush_) {
+        SDL_RenderFlush(device_);
+        if (SDL_GL_GetCurrentWindow() == window_->sdl()) glFlush_();
+    }
+    SDL_RenderPresent(device_);
 }
 
 void Renderer::render(void* target, bool track) {

@@ -64,9 +64,12 @@ private:
     /// One pass: clears `target` (null: the window) and draws into it. `track` updates what is visible.
     void render(void* target, bool track);
     void settleVisibility(long long pass, std::vector<Ref<Drawable>>& seen);
+    /// Hands the frame to the device and shows it.
+    void present();
 
     Window* window_ = nullptr;
     SDL_Renderer* device_ = nullptr;
+    void (*glFlush_)() = nullptr;  ///< The device's glFlush when it draws with OpenGL.
     glm::ivec2 headlessSize_{0};
     int drawCalls_ = 0;
     long long passes_ = 0;
