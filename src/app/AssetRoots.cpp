@@ -22,11 +22,13 @@ std::vector<fs::path> AssetRoots::find(const std::vector<fs::path>& extra) {
         roots.push_back(fs::absolute(root));
     }
     const fs::path here = executableFolder();
+    // The game's own assets are known by their scenes: a build folder has an "assets" folder of its own too.
+    auto holdsAssets = [](const fs::path& folder) { return fs::is_directory(folder / "Scenes"); };
     fs::path assets = (here / "../../assets").lexically_normal();
 #ifdef ZARN_SOURCE_ASSETS
-    if (!fs::is_directory(assets)) assets = ZARN_SOURCE_ASSETS;
+    if (!holdsAssets(assets)) assets = ZARN_SOURCE_ASSETS;
 #endif
-    if (!fs::is_directory(assets))
+    if (!holdsAssets(assets))
         throw ContentError("the game's assets are missing: no folder " +
                            (here / "../../assets").lexically_normal().string());
     roots.push_back(assets);
