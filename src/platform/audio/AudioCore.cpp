@@ -2,7 +2,10 @@
 #include "platform/audio/AudioCore.h"
 
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 #include <spdlog/spdlog.h>
+#include <cstdarg>
+#include <cstdlib>
 
 #include <algorithm>
 #include <string>
@@ -27,7 +30,23 @@ std::shared_ptr<AudioCore> AudioCore::openSilent(std::string_view reason) {
     return std::shared_ptr<AudioCore>(new AudioCore(Mode::Silent, 48000, 1));
 }
 
+namespace {
+/// ALSA reports on standard error every device it fails to open while the audio library looks for one; the one
+/// line that matters is ours (the warning that sound is off), so its own go to the log's debug level.
+void quietAlsa(const char* file, int line, const char*, int, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    spdlog::debug("ALSA {}:{}: {}", file, line, text);
+}
+}  // namespace
+
 std::shared_ptr<AudioCore> AudioCore::openDevice(std::string_view name, int maxSources) {
+    snd_lib_error_set_handler(quietAlsa);
+    // The audio library's own complaints are likewise left out unless someone asks for them.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     const std::string deviceName(name);
     ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!device) {
