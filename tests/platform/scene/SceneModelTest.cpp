@@ -174,4 +174,56 @@ TEST_F(SceneModel, KeptObjectsSurviveASceneChange) {
     EXPECT_EQ(std::find(journal().begin(), journal().end(), "kept:destroy"), journal().end());
 }
 
+/// Lays out pieces of its own when its template is edited, as a level block does.
+class Block : public Component {
+public:
+    int length = 1;
+    static void describe(Schema<Block>& s) { s.field("length", &Block::length); }
+
+private:
+    void onEdit() override {
+        EXPECT_FALSE(World::current().isPlaying());
+        for (int i = 0; i < length; ++i) {
+            Object& piece = object().scene()->create("Piece" + std::to_string(i));
+            piece.setParent(&object());
+        }
+    }
+};
+
+TEST_F(SceneModel, ATemplateIsEditedOnceAsItLoadsAndItsCopiesKeepWhatItMade) {
+    ComponentType::add<Block>("Block");
+    write("Blocks/Row.xml", R"(<object name="Row"><Block length="3"/></object>)");
+    Object& root = build(
+        R"(<object name="Root"><object name="A" from="Blocks/Row"/><object name="B" from="Blocks/Row"/></object>)");
+    EXPECT_TRUE(world().isPlaying());
+    EXPECT_EQ(root.child("A")->children().size(), 3u);
+    EXPECT_EQ(root.child("B")->children().size(), 3u) << "the template was edited once, its copies hold the pieces";
+    EXPECT_NE(root.child("B/Piece2"), nullptr);
+}
+
+TEST_F(SceneModel, ASceneLoadedInTheBackgroundWaitsUntilItMayStart) {
+    write("Scenes/Next.xml", R"(<scene><object name="Fresh"><Recorder label="fresh"/></object></scene>)");
+    build(R"(<object name="Old"><Recorder label="old"/></object>)");
+    auto load = world().loadSceneInBackground("Next");
+    load->allowActivation = false;
+    frames(3);
+    EXPECT_FALSE(load->done);
+    EXPECT_GT(load->progress, 0.5f);
+    EXPECT_NE(world().find("Old"), nullptr) << "the old scene plays on meanwhile";
+    load->allowActivation = true;
+    frames(1);
+    EXPECT_TRUE(load->done);
+    EXPECT_EQ(world().find("Old"), nullptr);
+    EXPECT_NE(world().find("Fresh"), nullptr);
+}
+
+TEST_F(SceneModel, ABackgroundLoadOfABadSceneFailsAndKeepsTheOldOne) {
+    write("Scenes/Broken.xml", R"(<scene><object name="X"><Nothing/></object></scene>)");
+    build(R"(<object name="Old"/>)");
+    auto load = world().loadSceneInBackground("Broken");
+    frames(2);
+    EXPECT_TRUE(load->failed);
+    EXPECT_NE(world().find("Old"), nullptr);
+}
+
 }  // namespace zarn::test
