@@ -11,7 +11,8 @@ namespace zarn {
 class Canvas;
 
 /// A component that puts a picture on the screen: a sprite, a text, particles. The Renderer draws the enabled ones
-/// on active objects by sorting layer, then order in the layer (higher in front), then tree order.
+/// on active objects by sorting layer, then order in the layer (higher in front), then tree order; below a
+/// SortingGroup, that order holds among the group's drawables, which sort as one among the rest.
 class Drawable : public Component {
 public:
     SortingLayer sortingLayer;

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/ComponentType.h"
@@ -13,6 +14,7 @@ void registerRenderComponents() {
     ComponentType::add<SpriteRenderer>("SpriteRenderer");
     ComponentType::add<TextRenderer>("TextRenderer");
     ComponentType::add<ParticleSystem>("ParticleSystem");
+    ComponentType::add<SortingGroup>("SortingGroup");
 }
 
 }  // namespace zarn

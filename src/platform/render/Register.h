@@ -3,7 +3,7 @@
 namespace zarn {
 
 /// Registers the drawing components under their content names: Camera, SpriteRenderer, TextRenderer,
-/// ParticleSystem.
+/// ParticleSystem, SortingGroup.
 void registerRenderComponents();
 
 }  // namespace zarn

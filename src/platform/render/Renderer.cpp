@@ -6,11 +6,13 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture.h"
@@ -23,12 +25,6 @@ namespace zarn {
 namespace {
 
 Renderer* currentRenderer = nullptr;
-
-struct Entry {
-    int layer;
-    int order;
-    Drawable* drawable;
-};
 
 }  // namespace
 
@@ -102,7 +98,7 @@ const Texture* Renderer::dot() {
 void Renderer::animate(const Time& time) { ParticleSystem::animateAll(time); }
 
 void Renderer::draw(const Time&) {
-    render(nullptr, true);
+    render(nullptr, true, true);
     if (device_) present();
 }
 
@@ -117,47 +113,41 @@ void Renderer::present() {
     SDL_RenderPresent(device_);
 }
 
-void Renderer::render(void* target, bool track) {
+void Renderer::render(void* target, bool track, bool paint) {
     const long long pass = ++passes_;
     const glm::ivec2 screen = screenSize();
     Camera* camera = Camera::main();
-    if (device_) {
+    paint = paint && device_;
+    if (paint) {
         SDL_SetRenderTarget(device_, static_cast<SDL_Texture*>(target));
         const auto bg = camera ? camera->background.toBytes() : Color::black().toBytes();
         SDL_SetRenderDrawColor(device_, bg[0], bg[1], bg[2], bg[3]);
         SDL_RenderClear(device_);
     }
     std::vector<Ref<Drawable>> seen;
-    drawCalls_ = 0;
     if (camera && World::exists() && screen.x > 0 && screen.y > 0) {
         World& world = World::current();
-        std::vector<Entry> entries;
-        world.forEachActive([&](Object& o) {
-            for (auto& c : o.components()) {
-                if (!c->enabled() || c->destroyed()) continue;
-                if (auto* d = dynamic_cast<Drawable*>(c.get()))
-                    entries.push_back({d->sortingLayer.index(), d->order, d});
-            }
-        });
-        // Stable, so that equal places keep the tree order of the walk.
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-        });
-        Canvas canvas(device_, camera->worldToPixels(screen), camera->pixelsPerUnit(), camera->drawnViewBounds(screen));
-        for (const Entry& e : entries) {
+        const Rect view = camera->drawnViewBounds(screen);
+        std::optional<Canvas> canvas;
+        if (paint) canvas.emplace(device_, camera->worldToPixels(screen), camera->pixelsPerUnit(), view);
+        for (Drawable* d : order_.collect(world)) {
             try {
-                if (!e.drawable->bounds().overlaps(canvas.viewBounds())) continue;
+                if (!d->bounds().overlaps(view)) continue;
                 if (track) {
-                    e.drawable->seenInPass_ = pass;
-                    seen.emplace_back(e.drawable);
+                    d->seenInPass_ = pass;
+                    seen.emplace_back(d);
                 }
-                if (device_) e.drawable->draw(canvas);
+                if (canvas) d->draw(*canvas);
             } catch (const std::exception& error) {
-                world.reportHookError(&e.drawable->object(), "draw", error);
+                world.reportHookError(&d->object(), "draw", error);
             }
         }
-        canvas.flush();
-        drawCalls_ = canvas.drawCalls();
+        if (canvas) {
+            canvas->flush();
+            drawCalls_ = canvas->drawCalls();
+        }
+    } else if (paint) {
+        drawCalls_ = 0;
     }
     if (track) settleVisibility(pass, seen);
 }
@@ -192,7 +182,7 @@ Picture Renderer::capture() {
     const glm::ivec2 s = screenSize();
     SDL_Texture* target = SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, s.x, s.y);
     if (!target) throw std::runtime_error(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
-    render(target, false);
+    render(target, false, true);
     std::vector<std::uint8_t> pixels(static_cast<size_t>(s.x) * s.y * 4);
     const int read = SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), s.x * 4);
     SDL_SetRenderTarget(device_, nullptr);

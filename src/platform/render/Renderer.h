@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/DrawOrder.h"
 #include "platform/render/Picture.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/System.h"
@@ -22,8 +23,9 @@ class Drawable;
 /// world's frames. It must go before the Window it draws on.
 ///
 /// A frame collects the enabled drawables on active objects, sorts them by sorting layer, order in the layer and
-/// tree order, leaves out those outside the camera's view, and sends them to the device in batches: pictures of
-/// one texture that follow each other are one draw call.
+/// tree order (a SortingGroup sorts its drawables as one, see DrawOrder), leaves out those outside the camera's
+/// view, and sends them to the device in batches: pictures of one texture that follow each other are one draw
+/// call.
 class Renderer final : public System {
 public:
     explicit Renderer(Window& window, bool vsync = true);
@@ -44,7 +46,7 @@ public:
 
     /// The drawing's size in pixels.
     glm::ivec2 screenSize() const;
-    /// Calls to the device in the last pass drawn.
+    /// Calls to the device in the last pass drawn (a frame drawn or a capture).
     int drawCalls() const { return drawCalls_; }
     /// Draws the live scenes now into an offscreen picture of the screen's size. Throws std::logic_error on a
     /// renderer that draws nothing.
@@ -61,8 +63,9 @@ private:
     friend class Texture;
     void adopt(Texture& texture);
     void forget(Texture& texture);
-    /// One pass: clears `target` (null: the window) and draws into it. `track` updates what is visible.
-    void render(void* target, bool track);
+    /// One pass: clears `target` (null: the window) and draws into it; without `paint` (or a device) it only
+    /// walks what would be drawn. `track` updates what is visible.
+    void render(void* target, bool track, bool paint);
     void settleVisibility(long long pass, std::vector<Ref<Drawable>>& seen);
     /// Hands the frame to the device and shows it.
     void present();
@@ -73,6 +76,7 @@ private:
     glm::ivec2 headlessSize_{0};
     int drawCalls_ = 0;
     long long passes_ = 0;
+    DrawOrder order_;
     std::vector<Texture*> textures_;
     std::unique_ptr<Texture> dot_;
     std::vector<Ref<Drawable>> visible_;  ///< In view at the last tracked pass.

@@ -13,6 +13,7 @@
 #include "platform/render/Picture.h"
 #include "platform/render/Register.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/Window.h"
 
 namespace zarn::test {
@@ -25,6 +26,8 @@ protected:
         SceneFixture::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         registerRenderComponents();
+        // A test may define its own layers; the next starts from the game's.
+        SortingLayers::define({"Background", "Default", "Foreground", "UI"});
         assets_ = std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_RENDER_ART});
         world_ = std::make_unique<World>(*assets_);
     }
