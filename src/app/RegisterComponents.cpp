@@ -1,5 +1,6 @@
 #include "app/RegisterComponents.h"
 
+#include "core/Register.h"
 #include "platform/animation/Register.h"
 #include "platform/audio/Register.h"
 #include "platform/physics/Register.h"
@@ -12,6 +13,7 @@ void registerAllComponents() {
     registerRenderComponents();
     registerAnimationComponents();
     registerAudioComponents();
+    registerCoreComponents();
 }
 
 }  // namespace zarn

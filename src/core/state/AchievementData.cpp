@@ -1,0 +1,7 @@
+#include "core/state/AchievementData.h"
+
+namespace zarn {
+
+void AchievementData::describe(Schema<AchievementData>& s) { s.field("structure", &AchievementData::structure); }
+
+}  // namespace zarn
