@@ -38,7 +38,10 @@ void GameManagerScript::onCreate() {
     logCallback_ =
         LogHook::subscribe([this](LogLevel level, std::string_view message) { HandleException(message, {}, level); });
     if (GameManagerScript* other = Instance(); other && other != this) {
-        destroy(object());  // one manager per game: a second one changes nothing
+        // One manager per game: a second one changes nothing, and its callback must not repeat every error twice
+        // until it is gone.
+        logCallback_.reset();
+        destroy(object());
         return;
     }
     instance_ = this;
