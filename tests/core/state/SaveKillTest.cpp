@@ -53,13 +53,20 @@ protected:
     }
 
     /// The generation the save file holds, after checking that each record reads whole and all four agree;
-    /// -1 when nothing was saved yet.
+    /// -1 when the game's first save is not done yet.
     int checkStore(int killed) {
         openStore();
         const char* keys[] = {"HeroGameState", "GameLevels", "List<Achievement>", "Settings"};
         int present = 0;
         for (const char* key : keys) present += store().has(key);
         if (present == 0) return -1;
+        if (present == 1 && store().has("List<Achievement>")) {
+            // A first start stores the achievement table at once, before its first save of all four.
+            EXPECT_NO_THROW(
+                Records::XmlDeserializeFromString<std::vector<Achievement>>(store().getString("List<Achievement>")))
+                << "after kill " << killed;
+            return -1;
+        }
         EXPECT_EQ(present, 4) << "after kill " << killed;
         std::vector<int> generations;
         try {
