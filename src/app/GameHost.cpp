@@ -10,6 +10,7 @@
 #include "platform/content/Assets.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/System.h"
 #include "platform/scene/World.h"
@@ -96,6 +97,8 @@ GameHost::GameHost(GameOptions options, GameServices services)
     // The frame rate is kept by the frame loop's own pacing, not by the display's refresh, which may not be 60.
     renderer_ = outside_.window ? std::make_unique<Renderer>(*outside_.window, false)
                                 : std::make_unique<Renderer>(options_.windowSize);
+    // Particles follow the game's seed, and each game starts their stream afresh.
+    ParticleSystem::useRandom(particleRandom_);
     sound_ = std::make_unique<Audio>(audio_, *assets_);
     drawTimer_ = std::make_unique<DrawTimer>();
     world_ = std::make_unique<World>(*assets_);
@@ -113,11 +116,14 @@ GameHost::GameHost(GameOptions options, GameServices services)
 GameHost::~GameHost() {
     // The world goes first: its objects let go of what they hold in the systems.
     world_.reset();
+    ParticleSystem::forgetRandom();
 }
 
 InputMode GameHost::inputMode() const { return app_.touchSupported() ? InputMode::Touch : InputMode::Keys; }
 
 Clock& GameHost::clock() { return *clock_; }
+
+bool GameHost::drawing() const { return outside_.window && renderer_->drawing(); }
 
 void GameHost::start(const std::string& scene) { world_->loadSceneNow(scene); }
 

@@ -39,8 +39,7 @@ public:
     void start(const std::string& scene = firstScene);
 
     /// One frame of `dt` seconds: the application's events (pause, resume, quit), then, unless paused, the
-    /// world's frame (drawn when there is a window; the sound system feeds the music in it) and the HTTP
-    /// client's poll.
+    /// world's frame (drawn when drawing(); the sound system feeds the music in it) and the HTTP client's poll.
     void frame(float dt);
 
     /// The application was minimised or sent behind an advert (true), or came back (false): every component
@@ -58,8 +57,9 @@ public:
     Input& input() { return *input_; }
     Physics& physics() { return *physics_; }
     Renderer& renderer() { return *renderer_; }
-    /// Whether frames are drawn (on a window) or only looked at.
-    bool drawing() const { return outside_.window != nullptr; }
+    /// Whether frames are drawn (on a window, by a renderer that draws: see Renderer::setDrawing) or only
+    /// looked at.
+    bool drawing() const;
     AudioDevice& audio() { return audio_; }
     SystemServices& services() { return *system_; }
     Clock& clock();

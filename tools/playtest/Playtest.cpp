@@ -107,6 +107,9 @@ void Playtest::makeHost() {
     InputSource& input = watchedInput_ ? *watchedInput_ : static_cast<InputSource&>(input_);
     GameServices services{input, AudioDevice::openLoopback(), http_, links_, reachability_, window_.get()};
     host_ = std::make_unique<GameHost>(options_.game, services);
+    // Unwatched, frames are only looked at: what is in view, its events and the particles go on as drawn, and
+    // the picture of a shot is drawn for it alone.
+    host_->renderer().setDrawing(options_.watch);
     nextFrame_ = std::chrono::steady_clock::now();
 }
 

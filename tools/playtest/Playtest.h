@@ -25,7 +25,7 @@ class Window;
 namespace zarn::playtest {
 
 /// Runs the real game from a script, on a virtual clock of 60 frames a second, as fast as it can, with no
-/// display, sound device or network; the commands drive it through this.
+/// display, sound device or network, drawing only the pictures a script takes; the commands drive it through this.
 ///
 /// Exit codes of run(): 0 when everything held; 1 when an `expect`, `until` or `tap` failed, the game threw, or
 /// the game logged an error; 2 for a bad script. Failures go to standard error as "SCRIPT:LINE: message".
@@ -82,7 +82,8 @@ private:
     FrameStats stats_;
     LogHook::Subscription logWatch_;
     std::optional<std::string> loggedError_;
-    /// Whether the script takes pictures: the game then draws on a window of its own (offscreen unless watched).
+    /// Whether the script takes pictures: the game then has a window of its own (offscreen unless watched), drawn
+    /// on every frame when watched and otherwise only for the pictures.
     bool pictures_ = false;
     std::unique_ptr<Window> window_;
     std::unique_ptr<InputSource> windowInput_;

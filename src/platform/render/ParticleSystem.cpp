@@ -46,6 +46,8 @@ ParticleSystem::~ParticleSystem() { std::erase(systems(), this); }
 
 void ParticleSystem::useRandom(Random& random) { handedRandom = &random; }
 
+void ParticleSystem::forgetRandom() { handedRandom = nullptr; }
+
 Random& ParticleSystem::random() {
     static Random fallback(1);
     return handedRandom ? *handedRandom : fallback;

@@ -86,9 +86,10 @@ public:
     /// Where the particles are now; empty when there are none.
     Rect bounds() const override;
 
-    /// The stream the particles draw from; the app hands in the one it keeps for particles. Until then a stream
-    /// of seed 1.
+    /// The stream the particles draw from; the app hands in the one it keeps for particles, and takes it back
+    /// with forgetRandom before that stream goes. Until then, and after, a stream of seed 1.
     static void useRandom(Random& random);
+    static void forgetRandom();
     static Random& random();
 
 private:

@@ -98,8 +98,8 @@ const Texture* Renderer::dot() {
 void Renderer::animate(const Time& time) { ParticleSystem::animateAll(time); }
 
 void Renderer::draw(const Time&) {
-    render(nullptr, true, true);
-    if (device_) present();
+    render(nullptr, true, drawing_);
+    if (device_ && drawing_) present();
 }
 
 void Renderer::present() {

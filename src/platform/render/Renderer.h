@@ -41,8 +41,16 @@ public:
 
     /// Steps the particles on game time (or real time, for those that ask).
     void animate(const Time& time) override;
-    /// Draws the frame and shows it.
+    /// Draws the frame and shows it; when not drawing, only looks (see setDrawing).
     void draw(const Time& time) override;
+
+    /// Whether frames are drawn (the default). Off, a frame does all but the drawing: it finds what is in the
+    /// camera's view and raises the drawables' visibility events, and the particles step, exactly as when drawn,
+    /// but nothing reaches the device, nothing is shown and drawCalls() keeps the count of the last pass drawn.
+    /// capture() still draws. For runs that look at the game only now and then. A renderer that draws nothing
+    /// never draws, whatever this says.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_ && device_; }
 
     /// The drawing's size in pixels.
     glm::ivec2 screenSize() const;
@@ -74,6 +82,7 @@ private:
     SDL_Renderer* device_ = nullptr;
     void (*glFlush_)() = nullptr;  ///< The device's glFlush when it draws with OpenGL.
     glm::ivec2 headlessSize_{0};
+    bool drawing_ = true;
     int drawCalls_ = 0;
     long long passes_ = 0;
     DrawOrder order_;

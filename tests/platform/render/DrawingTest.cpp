@@ -243,6 +243,43 @@ TEST_F(Drawing, VisibilityFollowsTheMainCamerasView) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
 }
 
+TEST_F(Drawing, FramesThatOnlyLookTrackTheViewAndKeepTheLastCountDrawn) {
+    draw();
+    camera();
+    Object& o = build(R"(<object name="S"><SpriteRenderer sprite="Test/Props/red"/></object>)");
+    auto& r = *o.get<SpriteRenderer>();
+    std::vector<bool> heard;
+    r.visibilityChanged.subscribe([&](bool visible) { heard.push_back(visible); });
+    frames(1);
+    EXPECT_EQ(renderer_->drawCalls(), 1);
+    EXPECT_TRUE(renderer_->drawing());
+
+    renderer_->setDrawing(false);
+    EXPECT_FALSE(renderer_->drawing());
+    build(R"(<object name="T"><SpriteRenderer sprite="Test/Other/blue" order="1"/>
+               <object name="U"><SpriteRenderer sprite="Test/Props/white" order="2"/></object></object>)");
+    o.transform().setPosition(glm::vec3(10.0f, 0, 0));
+    frames(1);
+    EXPECT_FALSE(r.isVisible());
+    o.transform().setPosition(glm::vec3(0, 0, 0));
+    frames(1);
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(renderer_->drawCalls(), 1) << "of the last frame drawn";
+
+    EXPECT_TRUE(near(colorAt({0, 0}), Color::white())) << "a capture still draws";
+    EXPECT_EQ(renderer_->drawCalls(), 3) << "and counts as drawn";
+    o.transform().setPosition(glm::vec3(10.0f, 0, 0));
+    renderer_->capture();
+    EXPECT_TRUE(r.isVisible()) << "a capture tracks nothing";
+    EXPECT_EQ(renderer_->drawCalls(), 2);
+
+    renderer_->setDrawing(true);
+    o.transform().setPosition(glm::vec3(0, 0, 0));
+    frames(1);
+    EXPECT_EQ(renderer_->drawCalls(), 3) << "drawn again";
+}
+
 TEST_F(Drawing, HalfQualityTexturesDrawAtTheSameWorldSize) {
     Texture::setQuality(TextureQuality::Half);
     draw();

@@ -121,6 +121,7 @@ TEST_F(Particles, TheParticlesStreamMakesThemAgainAlike) {
     EXPECT_EQ(b.bounds().min, first.min);
     EXPECT_EQ(b.bounds().max, first.max);
     EXPECT_GT(first.size().x, 1.0f) << "they spread";
+    ParticleSystem::forgetRandom();
 }
 
 }  // namespace zarn::test
