@@ -14,6 +14,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/LoadedLibraries.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
@@ -38,6 +39,8 @@ Renderer::Renderer(Window& window, bool vsync) : window_(&window) {
         device_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!device_) throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));
+    // The graphics driver has just been loaded; it stays until the process ends (see LoadedLibraries).
+    LoadedLibraries::keep();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(device_, &info) == 0) {
         spdlog::info("drawing with {}", info.name);
