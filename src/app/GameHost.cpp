@@ -1,5 +1,8 @@
 #include "app/GameHost.h"
 
+#include "core/CoreServices.h"
+#include "platform/storage/PreferencesStore.h"
+
 #include <spdlog/spdlog.h>
 #include <time.h>
 
@@ -90,6 +93,8 @@ GameHost::GameHost(GameOptions options, GameServices services)
     system_ = std::make_unique<SystemServices>(SystemServices{*clock_, gameRandom_, particleRandom_, outside_.http,
                                                               outside_.links, *analytics_, addresses_,
                                                               outside_.reachability, app_});
+    store_ = std::make_unique<PreferencesStore>(options_.dataFolder);
+    core_ = std::make_unique<CoreServices>(*store_, *system_);
 
     input_ = std::make_unique<Input>(outside_.input, inputMode());
     physics_ = std::make_unique<Physics>();

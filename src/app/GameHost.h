@@ -10,6 +10,8 @@
 namespace zarn {
 
 class AnimationSystem;
+class CoreServices;
+class PreferencesStore;
 class Assets;
 class Audio;
 class Input;
@@ -62,6 +64,7 @@ public:
     bool drawing() const;
     AudioDevice& audio() { return audio_; }
     SystemServices& services() { return *system_; }
+    PreferencesStore& store() { return *store_; }
     Clock& clock();
 
     /// CPU seconds the last frame spent on everything but drawing.
@@ -82,6 +85,8 @@ private:
     Addresses addresses_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<SystemServices> system_;
+    std::unique_ptr<PreferencesStore> store_;
+    std::unique_ptr<CoreServices> core_;
     std::unique_ptr<Assets> assets_;
     // The systems outlive the world, whose end still runs hooks that reach them.
     std::unique_ptr<Input> input_;

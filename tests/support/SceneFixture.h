@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,8 +22,10 @@ namespace zarn::test {
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Named by the process too: the same test may run in two builds at once.
         root_ = std::filesystem::temp_directory_path() /
-                ("zarn-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("zarn-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
     }

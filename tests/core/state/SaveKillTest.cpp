@@ -43,7 +43,7 @@ protected:
             GameManagerScript& manager = startManager();
             const char byte = 1;
             if (::write(ready, &byte, 1) != 1) _exit(4);
-            for (int n = Generation::of(manager.heroGameState) + 1;; ++n) {
+            for (int n = std::max(1, Generation::of(manager.heroGameState) + 1);; ++n) {
                 Generation::write(manager, n);
                 manager.SaveGame();
             }
@@ -51,6 +51,9 @@ protected:
         }
         _exit(3);
     }
+
+    /// The four texts of the save made as the game first starts, in the order of checkStore's keys.
+    std::vector<std::string> firstStartTexts;
 
     /// The generation the save file holds, after checking that each record reads whole and all four agree;
     /// -1 when the game's first save is not done yet.
@@ -68,6 +71,11 @@ protected:
             return -1;
         }
         EXPECT_EQ(present, 4) << "after kill " << killed;
+        // The save the game makes as it starts holds the records as they came up, before any generation.
+        bool firstStart = !firstStartTexts.empty();
+        for (size_t i = 0; i < firstStartTexts.size(); ++i)
+            firstStart = firstStart && store().getString(keys[i]) == firstStartTexts[i];
+        if (firstStart) return 0;
         std::vector<int> generations;
         try {
             generations = {
@@ -90,6 +98,24 @@ TEST_F(SaveKill, EveryRecordIsWholeAndTheFourAgreeWhereverTheGameIsKilled) {
     store_.reset();  // no database connection may cross the fork
     // Half the kills come at any moment from the start of the game (which opens the file and saves too), half
     // once the game runs.
+    // A first start, left to finish, shows what the game's own first save holds.
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            openStore();
+            startManager();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        openStore();
+        for (const char* key : {"HeroGameState", "GameLevels", "List<Achievement>", "Settings"})
+            firstStartTexts.push_back(store().getString(key));
+        core_.reset();
+        store_.reset();
+    }
     std::mt19937 random(20240310);
     std::uniform_int_distribution<int> fromStart(0, 15000), fromReady(0, 8000);
     int last = -1;
