@@ -35,17 +35,22 @@ struct Generation {
 
 class SaveKill : public CoreFixture {
 protected:
-    /// The child: starts the game on the save file, says so on `ready`, and saves a new generation as fast as it
-    /// can, until killed.
+    /// The child: starts the game on the save file, saves a new generation as fast as it can until killed, and
+    /// says so on `ready` after its first.
     [[noreturn]] void saveForever(int ready) {
         try {
             openStore();
             GameManagerScript& manager = startManager();
-            const char byte = 1;
-            if (::write(ready, &byte, 1) != 1) _exit(4);
             for (int n = std::max(1, Generation::of(manager.heroGameState) + 1);; ++n) {
                 Generation::write(manager, n);
                 manager.SaveGame();
+                // Ready once a save of its own is done, so that a kill after it lands among saves however slow
+                // the machine (a sanitized build under load saves many times slower).
+                if (const char byte = 1; ready >= 0) {
+                    if (::write(ready, &byte, 1) != 1) _exit(4);
+                    ::close(ready);
+                    ready = -1;
+                }
             }
         } catch (...) {
         }
