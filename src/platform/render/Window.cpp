@@ -18,10 +18,13 @@ bool sameName(std::string_view a, std::string_view b) {
 Window::Window(const WindowOptions& options) {
     // A touch must reach the game once, as a touch; the mouse events SDL would make of it would count it twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // With no display named anywhere, say so before SDL's probing makes the display libraries print their own.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw DisplayError("no display to open a window on (SDL_VIDEODRIVER=offscreen draws without one)");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DisplayError(fmt::format("no display: {}", SDL_GetError()));
 
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     headless_ = sameName(driver, "offscreen") || sameName(driver, "dummy");
     // SDL falls back on its offscreen driver by itself when no display answers; a game nobody can see is a
     // failure unless the caller asked for it.
