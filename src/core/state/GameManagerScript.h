@@ -3,14 +3,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "core/sound/SoundNames.h"
 #include "core/state/AchievementData.h"
 #include "core/state/GameLevels.h"
 #include "core/state/HeroGameState.h"
 #include "core/state/IMissionsManager.h"
 #include "core/state/Settings.h"
 #include "core/state/StagesEnum.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -18,6 +21,7 @@
 
 namespace zarn {
 
+class AudioSource;
 class Camera;
 
 /// The one behaviour that lives as long as the game. The first scene that finds none makes it from the template
@@ -137,6 +141,86 @@ public:
     /// The main camera's transform, or null while the scene has none.
     Transform* CameraMainTransform();
 
+    // Sound: in core/sound/GameManagerScriptSound.cpp -------------------------------------------------------
+    // Seven channels (sound sources on this object, so at the listener) and the clips of the bank by name. Each
+    // play operation sets its channel's volume from `settings` (0..1) first. The channels and tables exist from
+    // LoadSounds on, for the rest of the game; an operation other than the three lazy ones (PlaySoundEffect,
+    // PlayMusic, SetMusicTempo) before that throws DeadHandle. A name with no clip in its table plays nothing.
+
+    /// Resource path of the sound bank: a template whose children each carry a Sound.
+    static constexpr const char* SOUNDS_PATH = "Audio/Sounds";
+    using SoundTable = std::unordered_map<SoundNames, SoundClip>;
+
+    SoundTable AudioEffectsTable;            ///< the bank's Effect entries
+    float currentEffectsVolume = 0;          ///< effects volume last pushed to the channels by SetSounds
+    float currentMusicVolume = 0;            ///< music volume last pushed to the music channel by SetSounds
+    SoundTable AudioMusicsTable;             ///< every other entry of the bank (Music)
+    Ref<AudioSource> effectsChannel;         ///< one-shot effects
+    Ref<AudioSource> vekkChannel;            ///< one-shots of the hero and its hits
+    Ref<AudioSource> musicChannel;           ///< the music track
+    Ref<AudioSource> stoneEffectChannel;     ///< the rolling-stone loop
+    Ref<AudioSource> immortalEffectChannel;  ///< the indestructibility loop
+    Ref<AudioSource> pauseGameChannel;       ///< one-shots heard while all other sound is paused
+    Ref<AudioSource> enemyChannel;           ///< one-shots of battle enemies
+    int currentPlayingClipNo = 0;            ///< position of the playing track in the playlist
+    int stoneNumber = 0;                     ///< stones rolling now: the stone loop's reference count
+    bool isFadeOutStoneAudio = false;        ///< the stone loop is fading out
+    bool soundsLoaded = false;               ///< LoadSounds has run (the loader scene loads the bank only while false)
+
+    /// Takes a copy of the bank in: it becomes a child of this object (so it lives as long as the game), the seven
+    /// channels are added, the tables are filled from its Sound entries and the volumes pushed. Once per game.
+    /// A name that comes twice in one table throws ContentError at that entry, leaving the rest out.
+    void LoadSounds(Object& sounds);
+    /// Copies the bank template SOUNDS_PATH and hands the copy to Instance()'s LoadSounds(sounds).
+    void LoadSounds();
+    /// Pushes the volumes of `settings` that changed since the last push: effects to the effects, hero, stone and
+    /// enemy channels and every Volume3DSoundEffect; music to the music channel. Nothing before LoadSounds.
+    void SetSounds();
+    /// Every enabled Volume3DSoundEffect takes the effects volume.
+    void Set3DSoundObjectVolume();
+    /// A one-shot on the effects channel; loads the bank first when there are no channels yet.
+    void PlaySoundEffect(SoundNames name);
+    /// A one-shot on the effects channel.
+    void PlaySound(SoundNames name);
+    /// A one-shot on the hero's channel.
+    void PlayVekkSound(SoundNames name);
+    void PlayHitStoneSound(SoundNames name);
+    /// A one-shot on the battle enemy's channel.
+    void PlayEnemySound(SoundNames name);
+    /// Counts a stone starting (isPlay) or stopping: the loop RollingStone plays while any rolls, and stops (or,
+    /// with isFade, fades out over real time) when the last one stops.
+    void PlayStoneSound(bool isPlay, bool isFade);
+    void PlayStoneImpactSound();
+    /// One of Blood1 to Blood4, drawn from the game's random stream.
+    void PlayRandomBloodSound();
+    /// Starts (replacing what the channel played) or stops the indestructibility loop.
+    void PlayImmortalityLoop(bool isPlay);
+    /// A one-shot that plays on through PauseAllSounds.
+    void PlayPauseSoundEffect(SoundNames name);
+    void StopPauseSoundEffect();
+    /// Starts a track from its beginning; loads the bank first when there are no channels yet.
+    void PlayMusic(SoundNames name, bool loop);
+    /// Starts a track looping, `inTime` seconds in.
+    void PlayInTimeMusic(SoundNames name, float inTime);
+    /// Starts a track looping from a random one of its start markers (from its beginning when it has none).
+    void PlayRandomStartMusic(SoundNames name);
+    /// Plays the tracks one after another from `startFrom` (the first when that is not a position of the list),
+    /// and on round and round: a check every 0.2 s of game time starts the next one once the music has ended.
+    /// The check runs for the rest of the game; an empty list only stops the music.
+    void PlayMusicPlaylist(std::vector<SoundNames> soundNamesList, int startFrom);
+    void StopMusic();
+    /// Pauses every channel but the pause channel, until ResumeAllSounds or ResumeOnlyMusic.
+    void PauseAllSounds();
+    /// Back to pitch 1, then ends the pause.
+    void ResumeAllSounds();
+    /// Back to pitch 1, drops what the effects and hero channels held paused, then ends the pause.
+    void ResumeOnlyMusic();
+    /// Pitch of the music, effects, hero and stone channels (1 normal); when there are no channels yet it only
+    /// loads the bank.
+    void SetMusicTempo(float tempo);
+    /// Forgets the stones: none rolling, no fade.
+    void ResetGame();
+
 private:
     void onCreate() override;
     void onFrame() override;
@@ -146,6 +230,10 @@ private:
     void LoadHero();
     void LoadAchivements();
     IMissionsManager* missions();
+
+    // Sound: the two routines of the sound service.
+    Routine fadeOutStoneAudio();
+    Routine CheckPlayingMusic(std::vector<SoundNames> soundNamesList);
 
     static inline Ref<GameManagerScript> instance_;
 
