@@ -25,21 +25,12 @@ SoundClip clipOf(const GameManagerScript::SoundTable& table, SoundNames name) {
     return found != table.end() ? found->second : SoundClip();
 }
 
-/// Starts a source `seconds` into its clip.
-template <class Source>
-void playFrom(Source& source, float seconds) {
-    if constexpr (requires { source.playFrom(seconds); })
-        source.playFrom(seconds);
-    else
-        source.play();  // a source that takes no start offset starts at the beginning
-}
-
 /// Puts a track on the music channel in place of what it played.
 void startTrack(AudioSource& channel, SoundClip track, float volume, bool loop, float fromSeconds = 0) {
     channel.setVolume(volume);
     channel.loop = loop;
     channel.setClip(std::move(track));
-    playFrom(channel, fromSeconds);
+    channel.playFrom(fromSeconds);
 }
 
 /// The listener pause, when there is sound at all.

@@ -40,10 +40,12 @@ void AudioSource::apply() {
     voice_->setPositional(positional);
 }
 
-void AudioSource::play() {
+void AudioSource::play() { playFrom(0.0f); }
+
+void AudioSource::playFrom(float seconds) {
     voice();
     apply();
-    voice_->play();
+    voice_->playFrom(seconds);
 }
 
 void AudioSource::stop() {

@@ -36,6 +36,8 @@ public:
     static void describe(Schema<AudioSource>& s);
 
     void play();
+    /// Plays the clip from `seconds` in (a looping clip wraps a time past its end).
+    void playFrom(float seconds);
     void stop();
     void pause() { voice().pause(); }
     void resume() { voice().resume(); }
