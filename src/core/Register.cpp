@@ -1,5 +1,14 @@
 #include "core/Register.h"
 
+#include "core/scenes/ButtonClick.h"
+#include "core/scenes/ErrorDialogScript.h"
+#include "core/scenes/GUIManager.h"
+#include "core/scenes/LoadSceneController.h"
+#include "core/scenes/LoadingIndicator.h"
+#include "core/scenes/LogText.h"
+#include "core/scenes/ScreenFaderController.h"
+#include "core/scenes/SplashScreenBinariesManager.h"
+#include "core/scenes/SplashScreenController.h"
 #include "core/sound/Sound.h"
 #include "core/sound/Volume3DSoundEffect.h"
 #include "core/state/AchievementData.h"
@@ -14,6 +23,20 @@ void registerCoreComponents() {
     ComponentType::add<AchievementData>("AchievementData");
     ComponentType::add<Sound>("Sound");
     ComponentType::add<Volume3DSoundEffect>("Volume3DSoundEffect");
+    ComponentType::add<ScreenFaderController>("ScreenFaderController");
+    ComponentType::add<LoadSceneController>("LoadSceneController");
+    ComponentType::add<LoadAsyncController>("LoadAsyncController");
+    ComponentType::add<SplashScreenController>("SplashScreenController");
+    ComponentType::add<SplashScreenBinariesManager>("SplashScreenBinariesManager");
+    ComponentType::add<LoadingIndicator>("LoadingIndicator");
+    ComponentType::add<ButtonClick>("ButtonClick");
+    ComponentType::add<GUIManager>("GUIManager");
+    ComponentType::add<GUIManagerToCategories>("GUIManagerToCategories");
+    ComponentType::add<PanelsClickMethods>("PanelsClickMethods");
+    ComponentType::add<ErrorDialogScript>("ErrorDialogScript");
+    ComponentType::add<ErrorButtonTrigger>("ErrorButtonTrigger");
+    ComponentType::add<OnStartConnectionCheck>("OnStartConnectionCheck");
+    ComponentType::add<LogText>("LogText");
     registerCoreUiComponents();
 }
 

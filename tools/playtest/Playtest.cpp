@@ -11,6 +11,7 @@
 #include "ScriptError.h"
 #include "WatchedInput.h"
 #include "app/GameHost.h"
+#include "core/scenes/LoadSceneController.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -116,7 +117,11 @@ void Playtest::makeHost() {
 void Playtest::start(const std::string& scene) {
     if (!host_) makeHost();
     const std::string name = scene.empty() ? GameHost::firstScene : scene;
-    host_->start(name);
+    // A named scene is reached as the game reaches it, through the loader scene.
+    if (scene.empty())
+        host_->start(name);
+    else
+        LoadSceneController::startThrough(name);
     checkLog();
     const long long limit = framesIn(startLimitSeconds);
     for (long long i = 0; i < limit; ++i) {

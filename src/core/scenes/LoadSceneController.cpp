@@ -1,0 +1,67 @@
+#include "core/scenes/LoadSceneController.h"
+
+#include "core/CoreServices.h"
+#include "core/scenes/GUIController.h"
+#include "core/state/Constants.h"
+#include "core/state/GameManagerScript.h"
+#include "platform/content/Assets.h"
+#include "platform/content/ContentError.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/World.h"
+#include "platform/system/SystemServices.h"
+
+namespace zarn {
+
+namespace {
+
+GameManagerScript& manager() { return *Ref<GameManagerScript>(GameManagerScript::Instance()); }
+
+Routine freeUnusedAssets() {
+    co_await nextFrame();
+    world().assets().freeUnused();
+}
+
+}  // namespace
+
+void LoadSceneController::loadSoundsOnce() {
+    GameManagerScript& game = manager();
+    if (game.soundsLoaded) return;
+    if (Object* bank = world().assets().loadTemplate(GameManagerScript::SOUNDS_PATH))
+        game.LoadSounds(instantiate(*bank));
+}
+
+void LoadSceneController::beginLoading(Component& loader) {
+    CoreServices::current().system.app.setScreenSleep(ScreenSleep::Never);
+    GUIController::ensureGameManager();  // when the game starts here
+    // A game built without the mission tracker has no missions to save.
+    if (ComponentType::find(IMissionsManager::componentName)) manager().SaveMission();
+    loader.start(freeUnusedAssets());
+}
+
+void LoadSceneController::startThrough(const std::string& scene) {
+    if (!world().assets().locate("Scenes/" + scene, ".xml")) throw ContentError("no scene named \"" + scene + "\"");
+    GUIController::ensureGameManager();
+    manager().setNextLoadedScene(scene);
+    world().loadSceneNow(Constants::GAME_SCENE_LOADING);
+}
+
+void LoadSceneController::onStart() {
+    beginLoading(*this);
+    loadSoundsOnce();
+    world().loadScene(manager().nextLoadedScene());
+}
+
+void LoadAsyncController::onStart() {
+    LoadSceneController::beginLoading(*this);
+    start(loadNext());
+}
+
+Routine LoadAsyncController::loadNext() {
+    LoadSceneController::loadSoundsOnce();
+    co_await nextFrame();
+    const std::shared_ptr<SceneLoad> load = world().loadSceneInBackground(manager().nextLoadedScene());
+    auto loaded = [load] { return load->done; };
+    co_await until(loaded);
+}
+
+}  // namespace zarn

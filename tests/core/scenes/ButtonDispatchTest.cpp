@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "ScenesFixture.h"
+#include "core/scenes/ButtonClick.h"
+#include "core/scenes/GUIController.h"
+#include "core/scenes/GUIManager.h"
+#include "core/state/IRunListener.h"
+#include "platform/physics/Collider.h"
+
+namespace zarn::test {
+namespace {
+
+/// A controller that notes the clicks it receives as "<its object>:<button>". With `takesInstance` it becomes
+/// the receiver when it wakes, as the scene controllers do.
+class NotingController : public GUIController {
+public:
+    static void describe(Schema<NotingController>& s) { s.field("takesInstance", &NotingController::takesInstance); }
+    static inline std::vector<std::string> clicks;
+    bool takesInstance = false;
+    void ButtonClick(std::string name) override { clicks.push_back(this->name() + ":" + name); }
+
+private:
+    void onEnable() override {
+        if (takesInstance) Instance = this;
+    }
+};
+
+/// What tells the run controller's object apart in the runner scene.
+class RunListener final : public IRunListener {
+public:
+    static void describe(Schema<RunListener>&) {}
+    void RunBarFilledUp() override {}
+    void ChasingEnd() override {}
+    void ToughSkinEffect() override {}
+    void GameOver(float, bool) override {}
+};
+
+/// What a GUIManager's message reaches.
+class Shelf final : public Component {
+public:
+    static void describe(Schema<Shelf>& s) { s.method("Open", &Shelf::Open); }
+    static inline int opened = 0;
+    void Open() { ++opened; }
+};
+
+class ButtonDispatch : public ScenesFixture {
+protected:
+    void SetUp() override {
+        ScenesFixture::SetUp();
+        ComponentType::add<NotingController>("NotingController");
+        ComponentType::add<Shelf>("Shelf");
+        NotingController::clicks.clear();
+        Shelf::opened = 0;
+        GUIController::Instance = nullptr;
+        const std::string buttons = R"(
+            <object name="Play"><BoxCollider/><ButtonClick/></object>
+            <object name="Shop"><object name="Area"><BoxCollider/></object><ButtonClick/></object>)";
+        scene("Menu", R"(<object name="MenuGUI"><NotingController takesInstance="true"/></object>
+                         <object name="Other"><NotingController/></object>)" +
+                          buttons);
+        scene("SplashScreenScene", R"(<object name="SplashGUI"><NotingController/></object>)" + buttons);
+        scene("Bare", buttons);
+        scene("RunnerScene", R"(<object name="Dialog"><NotingController/></object>)" + buttons);
+        scene("Shop", R"(<object name="Shelf"><Shelf/></object>
+            <object name="Tab"><BoxCollider/><GUIManager MethodToCall="Open" trigger="/Shelf"/></object>
+            <object name="Wrong"><BoxCollider/><GUIManager MethodToCall="Close" trigger="/Shelf"/></object>)");
+        startManager();
+    }
+    ButtonClick& button(std::string_view name) { return *world().find(name)->get<ButtonClick>(); }
+    void addRunController() {
+        Object& gui = world().createObject("GUI");
+        gui.add<NotingController>();
+        gui.add<RunListener>();
+    }
+};
+
+TEST_F(ButtonDispatch, AClickCallsTheReceiverByTheButtonsNameAndIsCounted) {
+    open("Menu");
+    button("Play").OnClick();
+    button("Shop").OnClick();
+    EXPECT_EQ(NotingController::clicks, (std::vector<std::string>{"MenuGUI:Play", "MenuGUI:Shop"}));
+    ASSERT_EQ(recorded_.events.size(), 2u);
+    EXPECT_EQ(recorded_.events[0].first, "Button");
+    EXPECT_EQ(recorded_.events[0].second, (AnalyticsData{{"MenuGUI", "Play"}}));
+    EXPECT_EQ(recorded_.events[1].second, (AnalyticsData{{"MenuGUI", "Shop"}}));
+    EXPECT_EQ(button("Shop").Collider2D(), world().find("Area")->get<Collider>());
+}
+
+TEST_F(ButtonDispatch, AButtonKeepsTheReceiverItFoundFirst) {
+    open("Menu");
+    button("Play").OnClick();
+    GUIController::Instance = world().find("Other")->get<NotingController>();
+    button("Play").OnClick();
+    button("Shop").OnClick();
+    EXPECT_EQ(NotingController::clicks, (std::vector<std::string>{"MenuGUI:Play", "MenuGUI:Play", "Other:Shop"}));
+}
+
+TEST_F(ButtonDispatch, TheReceiverIsSoughtInTheSceneWhenNoneIsTheInstance) {
+    open("SplashScreenScene");
+    button("Play").OnClick();
+    EXPECT_EQ(NotingController::clicks, (std::vector<std::string>{"SplashGUI:Play"}));
+    EXPECT_TRUE(recorded_.events.empty()) << "the splash sends no analytics";
+
+    open("RunnerScene");
+    addRunController();
+    button("Play").OnClick();
+    EXPECT_EQ(NotingController::clicks.back(), "GUI:Play");
+}
+
+TEST_F(ButtonDispatch, WithoutAReceiverAClickIsOnlyAWarning) {
+    open("Bare");
+    button("Play").OnClick();
+    EXPECT_EQ(countLogged(spdlog::level::warn, "guiController not found"), 1);
+    EXPECT_TRUE(recorded_.events.empty());
+}
+
+TEST_F(ButtonDispatch, AControllerDisabledLetsGoOfTheClicks) {
+    open("Menu");
+    world().find("MenuGUI")->get<NotingController>()->setEnabled(false);
+    EXPECT_EQ(GUIController::getInstance(), nullptr);
+}
+
+TEST_F(ButtonDispatch, AManagerButtonSendsItsMessageInEveryStateButDisabled) {
+    open("Shop");
+    GUIManager& tab = *world().find("Tab")->get<GUIManager>();
+    const std::pair<GUIManager::BUTTON_STATE, int> table[] = {{GUIManager::BUTTON_STATE::NORMAL, 1},
+                                                              {GUIManager::BUTTON_STATE::HOVER, 1},
+                                                              {GUIManager::BUTTON_STATE::ENABLE, 1},
+                                                              {GUIManager::BUTTON_STATE::SELECTED, 1},
+                                                              {GUIManager::BUTTON_STATE::DISABLE, 0}};
+    for (auto [state, calls] : table) {
+        Shelf::opened = 0;
+        recorded_.events.clear();
+        tab.setState(state);
+        tab.callFunc();
+        EXPECT_EQ(Shelf::opened, calls) << static_cast<int>(state);
+        EXPECT_EQ(recorded_.events.size(), static_cast<size_t>(calls));
+    }
+    tab.setState(GUIManager::BUTTON_STATE::NORMAL);
+    tab.callFunc();
+    EXPECT_EQ(recorded_.events.back().second, (AnalyticsData{{"Shelf", "Tab"}}));
+
+    clearLog();
+    world().find("Wrong")->get<GUIManager>()->callFunc();
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ(errors().front(), "Shelf has no method Close for the button Wrong");
+}
+
+}  // namespace
+}  // namespace zarn::test

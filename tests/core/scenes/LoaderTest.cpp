@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "ScenesFixture.h"
+#include "core/scenes/LoadSceneController.h"
+#include "platform/content/ContentError.h"
+
+namespace zarn::test {
+namespace {
+
+/// Counts how often the missions were saved.
+class CountingMissions final : public IMissionsManager {
+public:
+    static void describe(Schema<CountingMissions>&) {}
+    static inline int saves = 0;
+    void UpdateMissions() override {}
+    void PrepareRewardRow() override {}
+    void SaveMission() override { ++saves; }
+};
+
+class Loader : public ScenesFixture {
+protected:
+    void SetUp() override {
+        ScenesFixture::SetUp();
+        ComponentType::add<CountingMissions>(IMissionsManager::componentName);
+        CountingMissions::saves = 0;
+        scene("Meadow", "");
+        scene("Cave", "");
+    }
+    /// The copies of the sound bank the manager holds.
+    int banks() {
+        int n = 0;
+        for (auto& child : GameManagerScript::Instance()->object().children()) n += child->name() == "Sounds(Clone)";
+        return n;
+    }
+};
+
+TEST_F(Loader, EveryChangeHopsThroughTheLoaderWhichLoadsTheSoundBankOnlyOnce) {
+    open("Meadow");  // started alone: the loader makes the game manager when it is missing
+    LoadSceneController::startThrough("Meadow");
+    EXPECT_EQ(activeScene(), "LoadScene");
+    EXPECT_EQ(framesUntil([&] { return activeScene() == "Meadow"; }), 3);
+    ASSERT_NE(GameManagerScript::Instance(), nullptr);
+    EXPECT_TRUE(GameManagerScript::Instance()->soundsLoaded);
+    EXPECT_EQ(banks(), 1);
+    EXPECT_EQ(CountingMissions::saves, 1);
+    EXPECT_EQ(app_.screenSleep(), ScreenSleep::Never);
+
+    frames(1);  // the scene has started
+    fader().goToNextScene("Cave");
+    std::vector<std::string> seen;
+    framesUntil([&] {
+        if (seen.empty() || seen.back() != activeScene()) seen.push_back(activeScene());
+        return activeScene() == "Cave";
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"Meadow", "LoadScene", "Cave"}));
+    EXPECT_EQ(GameManagerScript::Instance()->previouslyLoadedScene, "Meadow");
+    EXPECT_EQ(GameManagerScript::Instance()->nextLoadedScene(), "Cave");
+    EXPECT_EQ(banks(), 1);
+    EXPECT_EQ(CountingMissions::saves, 2);
+    // The next scene's fader begins black and clears.
+    EXPECT_EQ(top().color, Color::black());
+    frames(1);
+    EXPECT_TRUE(fader().sceneStarting);
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+TEST_F(Loader, TheLoaderThatLoadsAtOnceReachesTheSceneInItsFirstFrame) {
+    write("Scenes/LoadScene.xml", R"(<scene><object name="Loader"><LoadSceneController/></object></scene>)");
+    open("Meadow");
+    LoadSceneController::startThrough("Cave");
+    EXPECT_EQ(framesUntil([&] { return activeScene() == "Cave"; }), 1);
+    EXPECT_TRUE(GameManagerScript::Instance()->soundsLoaded);
+    EXPECT_EQ(CountingMissions::saves, 1);
+}
+
+TEST_F(Loader, AStartAtASceneThatIsNotThereFailsBeforeTheLoader) {
+    open("Meadow");
+    EXPECT_THROW(LoadSceneController::startThrough("NoSuchScene"), ContentError);
+    EXPECT_EQ(activeScene(), "Meadow");
+}
+
+}  // namespace
+}  // namespace zarn::test
