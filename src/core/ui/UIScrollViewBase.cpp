@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/input/Finger.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -58,6 +59,17 @@ void UIScrollViewBase::addItemToList(Object& row) {
     }
     place(row, at, size);
     items_.push_back(row.self());
+}
+
+void UIScrollViewBase::onFrame() {
+    const glm::vec2 pointer(Finger::realPosition());
+    if (!isUnderPointer(pointer)) {
+        easeBack();
+        return;
+    }
+    const Finger::State state = Finger::state();
+    if (state == Finger::State::BEGAN) beginDrag(pointer);
+    if (state == Finger::State::MOVED || state == Finger::State::STATIONARY) dragTo(pointer);
 }
 
 void UIScrollViewBase::createScrollCollider() {

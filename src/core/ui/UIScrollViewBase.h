@@ -77,6 +77,9 @@ protected:
 
     /// Resumes a pending close-up after the list was hidden; a subclass that has an onEnable of its own calls it.
     void onEnable() override;
+    /// The frame's step: drags the list while the pointer is on it, eases it back while it is elsewhere. A
+    /// subclass that has an onFrame of its own calls it.
+    void onFrame() override;
 
 private:
     /// A removal whose rows have yet to close up, and when its wait ends (game time).
