@@ -1,5 +1,6 @@
 #include "core/Register.h"
 
+#include "core/input/IndependentTime.h"
 #include "core/scenes/ButtonClick.h"
 #include "core/scenes/ErrorDialogScript.h"
 #include "core/scenes/GUIManager.h"
@@ -13,7 +14,11 @@
 #include "core/sound/Volume3DSoundEffect.h"
 #include "core/state/AchievementData.h"
 #include "core/state/GameManagerScript.h"
+#include "core/ui/BarScript.h"
+#include "core/ui/ButtonPressLook.h"
+#include "core/ui/CheckBoxScript.h"
 #include "core/ui/Register.h"
+#include "core/ui/Slider.h"
 #include "platform/scene/ComponentType.h"
 
 namespace zarn {
@@ -37,6 +42,11 @@ void registerCoreComponents() {
     ComponentType::add<ErrorButtonTrigger>("ErrorButtonTrigger");
     ComponentType::add<OnStartConnectionCheck>("OnStartConnectionCheck");
     ComponentType::add<LogText>("LogText");
+    ComponentType::add<IndependentTime>("IndependentTime");
+    ComponentType::add<BarScript>("BarScript");
+    ComponentType::add<Slider>("Slider");
+    ComponentType::add<CheckBoxScript>("CheckBoxScript");
+    ComponentType::add<ButtonPressLook>("ButtonPressLook");
     registerCoreUiComponents();
 }
 
