@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/CoreServices.h"
+#include "core/input/PressGesture.h"
 #include "core/scenes/GUIController.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
@@ -26,6 +27,14 @@ void ButtonClick::onCreate() {
         offSprite = renderer->sprite;
     }
     initialScale = transform().localScale();
+}
+
+void ButtonClick::onFrame() {
+    const PressGesture::Step press = PressGesture::step(Collider2D());
+    // A touch clicks before the button shows that it was pressed.
+    if (press.clicked) OnClick();
+    if (press.look == PressGesture::Look::Pressed) showPressedLook();
+    if (press.look == PressGesture::Look::Normal) showNormalLook();
 }
 
 GUIController* ButtonClick::GuiController() {

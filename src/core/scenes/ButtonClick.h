@@ -11,9 +11,10 @@ class Collider;
 class GUIController;
 class SpriteRenderer;
 
-/// A sprite button of any scene. A click sends the analytics event "Button" and calls `ButtonClick` on the
-/// scene's controller with the name of the button's object, which is the command the controller receives.
-/// While pressed it shows `OnSprite` (when it has one) and shrinks to 0.9 of its size (unless `scaleDown` is off).
+/// A sprite button of any scene, pressed as every button is (see PressGesture). A click sends the analytics event
+/// "Button" and calls `ButtonClick` on the scene's controller with the name of the button's object, which is the
+/// command the controller receives. While pressed it shows `OnSprite` (when it has one) and shrinks to 0.9 of its size
+/// (unless `scaleDown` is off).
 class ButtonClick final : public Component {
 public:
     static void describe(Schema<ButtonClick>& s);
@@ -39,6 +40,7 @@ public:
 
 private:
     void onCreate() override;
+    void onFrame() override;
 
     SpriteRef offSprite;  ///< The normal look, taken from the renderer when the button is created.
     Ref<SpriteRenderer> renderer_;

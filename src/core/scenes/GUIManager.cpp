@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/CoreServices.h"
+#include "core/input/PressGesture.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -30,6 +31,10 @@ void GUIManager::refresIcon() {
     SpriteRenderer* renderer = object().get<SpriteRenderer>();
     if (!renderer) renderer = &object().add<SpriteRenderer>();
     renderer->sprite = icon;
+}
+
+void GUIManager::onFrame() {
+    if (PressGesture::tapped(Collider2D())) callFunc();
 }
 
 void GUIManager::callFunc() {

@@ -10,9 +10,9 @@ namespace zarn {
 
 class Collider;
 
-/// The button kind of the shop and the cave: a click sends the message `MethodToCall` to the object `trigger`
-/// (every component there with a method of that name and no arguments runs it). Its look follows its state, one
-/// sprite per state; in state `DISABLE` it does not click.
+/// The button kind of the shop and the cave: a tap (the pointer going down on its hit area) sends the message
+/// `MethodToCall` to the object `trigger` (every component there with a method of that name and no arguments runs it).
+/// Its look follows its state, one sprite per state; in state `DISABLE` it does not click.
 class GUIManager : public Component {
 public:
     enum class BUTTON_STATE { NORMAL = 0, HOVER = 1, ENABLE = 2, DISABLE = 3, SELECTED = 4 };
@@ -53,6 +53,7 @@ protected:
 
 private:
     void onCreate() override { refresIcon(); }
+    void onFrame() override;
 
     BUTTON_STATE _state = BUTTON_STATE::NORMAL;
     Ref<Collider> newCollider2D;

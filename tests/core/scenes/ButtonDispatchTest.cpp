@@ -5,7 +5,10 @@
 #include "core/scenes/GUIController.h"
 #include "core/scenes/GUIManager.h"
 #include "core/state/IRunListener.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 
 namespace zarn::test {
 namespace {
@@ -84,6 +87,32 @@ TEST_F(ButtonDispatch, AClickCallsTheReceiverByTheButtonsNameAndIsCounted) {
     EXPECT_EQ(recorded_.events[0].second, (AnalyticsData{{"MenuGUI", "Play"}}));
     EXPECT_EQ(recorded_.events[1].second, (AnalyticsData{{"MenuGUI", "Shop"}}));
     EXPECT_EQ(button("Shop").Collider2D(), world().find("Area")->get<Collider>());
+}
+
+TEST_F(ButtonDispatch, APressOfThePointerOnAButtonClicksItAndAManagerButton) {
+    ScriptedInputSource pointer;
+    Input input(pointer, InputMode::Keys);
+    world().addSystem(input);
+    open("Menu");
+    world().find("Play")->transform().setPosition({3, 0, 0});
+    ButtonClick& play = button("Play");
+    const glm::vec2 onPlay = Camera::main()->worldToScreen({3, 0, 0});
+    pointer.press(onPlay.x, onPlay.y);
+    frames(1);
+    EXPECT_EQ(play.transform().localScale(), glm::vec3(0.9f)) << "pressed while held";
+    EXPECT_TRUE(NotingController::clicks.empty());
+    pointer.release();
+    frames(1);
+    EXPECT_EQ(NotingController::clicks, (std::vector<std::string>{"MenuGUI:Play"}));
+    frames(1);
+    EXPECT_EQ(play.transform().localScale(), glm::vec3(1.0f));
+
+    open("Shop");
+    pointer.press(640, 360);  // the tab and the wrong one lie under the middle; the point query picks one
+    frames(1);
+    const bool wrongOne = countLogged(spdlog::level::err, "has no method Close") > 0;
+    EXPECT_EQ(Shelf::opened + (wrongOne ? 1 : 0), 1) << "only the one the query returns";
+    world().removeSystem(input);
 }
 
 TEST_F(ButtonDispatch, AButtonKeepsTheReceiverItFoundFirst) {
