@@ -7,6 +7,7 @@
 #include "core/scenes/LoadSceneController.h"
 #include "core/scenes/LoadingIndicator.h"
 #include "core/scenes/LogText.h"
+#include "core/scenes/SceneFadeInOut.h"
 #include "core/scenes/ScreenFaderController.h"
 #include "core/scenes/SplashScreenBinariesManager.h"
 #include "core/scenes/SplashScreenController.h"
@@ -29,6 +30,7 @@ void registerCoreComponents() {
     ComponentType::add<Sound>("Sound");
     ComponentType::add<Volume3DSoundEffect>("Volume3DSoundEffect");
     ComponentType::add<ScreenFaderController>("ScreenFaderController");
+    ComponentType::add<SceneFadeInOut>("SceneFadeInOut");
     ComponentType::add<LoadSceneController>("LoadSceneController");
     ComponentType::add<LoadAsyncController>("LoadAsyncController");
     ComponentType::add<SplashScreenController>("SplashScreenController");

@@ -25,7 +25,7 @@ void SplashScreenBinariesManager::onCreate() {
     const SpriteRenderer* first = nullptr;
     world().forEachActive([&](Object& o) {
         if (!first)
-            if (auto* r = o.get<SpriteRenderer>(); r && r->sprite) first = r;
+            if (auto* r = o.get<SpriteRenderer>(); r && r->enabled() && r->sprite) first = r;
     });
     if (first) {
         const Sprite& sprite = *first->sprite;
