@@ -32,7 +32,12 @@ std::vector<fs::path> AssetRoots::find(const std::vector<fs::path>& extra) {
         throw ContentError("the game's assets are missing: no folder " +
                            (here / "../../assets").lexically_normal().string());
     roots.push_back(assets);
-    if (fs::path baked = here / "baked"; fs::is_directory(baked)) roots.push_back(baked);
+    fs::path baked = here / "baked";
+#ifdef ZARN_BAKED_ASSETS
+    // A program of the build's other than the game (a test) finds the art the build baked.
+    if (!fs::is_directory(baked)) baked = ZARN_BAKED_ASSETS;
+#endif
+    if (fs::is_directory(baked)) roots.push_back(baked);
     return roots;
 }
 

@@ -197,12 +197,15 @@ TEST_F(PlaytestRun, TapFailsOnWhatCannotBeTapped) {
 
 TEST_F(PlaytestRun, UntilReturnsInTheFrameItHolds) {
     EXPECT_EQ(run("start Board\n"
+                  "print time\n"
                   "until 2 shown Dialog == true\n"
                   "print time\n"),
               0)
         << errors_;
-    // Opened by a call due 0.5 s after the first frame: seen before the frame after it.
-    EXPECT_EQ(out_.str(), "0.5167\n");
+    // Opened by a call due 0.5 s after the scene's first frame: seen before the frame after it.
+    double started = 0, seen = 0;
+    std::istringstream(out_.str()) >> started >> seen;
+    EXPECT_NEAR(seen - started, 0.5, 1e-3) << out_.str();
 }
 
 TEST_F(PlaytestRun, ErrorInTheGameFailsTheLineThatRanIt) {
