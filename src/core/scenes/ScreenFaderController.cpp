@@ -35,7 +35,9 @@ float ScreenFaderController::frameSeconds() { return world().time().unscaledDelt
 void ScreenFaderController::onCreate() { spriteTop->color = Color::black(); }
 
 void ScreenFaderController::onStart() {
-    if (!fadeAtStart) return;
+    // A change asked for before the scene's first frame wins, as it does over a clearing under way: clearing
+    // against it would hold the curtain halfway and the change would never come.
+    if (!fadeAtStart || sceneClosing) return;
     spriteTop->setEnabled(true);
     sceneStarting = true;
     start("StartScene", StartScene());

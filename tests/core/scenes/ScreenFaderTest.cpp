@@ -69,6 +69,12 @@ TEST_F(ScreenFader, AChangeDuringTheClearingDarkensFromClearAndASecondOneTakesTh
     EXPECT_EQ(GameManagerScript::Instance()->nextLoadedScene(), "Second");
 }
 
+TEST_F(ScreenFader, AChangeAskedForBeforeTheScenesFirstFrameStillComes) {
+    open("Meadow");
+    fader().goToNextScene("Elsewhere");  // as a controller waking with the scene might
+    EXPECT_NEAR(framesUntil([&] { return activeScene() == "LoadScene"; }), 45, 2);
+}
+
 TEST_F(ScreenFader, FadeToClearTopSpriteDoesNothingWhileTheSceneIsStillClearing) {
     open("Meadow");
     frames(30);
