@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 #include "core/ui/UIScrollView.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 
@@ -149,6 +151,38 @@ TEST_F(ScrollViewTest, HeldItFollowsThePointerUpAndDown) {
     EXPECT_EQ(l.startPosition(), glm::vec2(0.0f, 0.2f));
     EXPECT_EQ(l.endPosition(), glm::vec2(0.0f, 0.2f));
     EXPECT_FALSE(list({0, 0}, {0, 0}).isUnderPointer({0.0f, 0.0f})) << "a list with no touch area is never held";
+}
+
+TEST_F(ScrollViewTest, EachFrameItFollowsTheHeldMouseAndEasesBackOnceThePointerLeaves) {
+    ScriptedInputSource pointer;
+    Input input(pointer, InputMode::Keys);
+    world().addSystem(input);
+    // 72 pixels a world unit, the world's origin at the middle of the screen.
+    auto px = [](glm::vec2 world) { return glm::vec2(640.0f, 360.0f) + world * 72.0f; };
+    CardList& l = list({0.0f, 0.0f}, {0.0f, 0.5f});
+    for (int i = 0; i < 4; ++i) l.addItemToList(row({2.0f, 2.0f}));
+    l.createScrollCollider();
+    ASSERT_FLOAT_EQ(l.ended, 10.0f - 5.0f);
+
+    const glm::vec2 down = px({0.0f, -3.0f}), away = px({6.0f, 4.0f});
+    pointer.press(down.x, down.y);
+    frames(1);
+    for (float y = -2.5f; y <= 4.0f; y += 0.5f) {
+        const glm::vec2 to = px({0.0f, y});
+        pointer.drag(to.x, to.y);
+        frames(1);
+    }
+    EXPECT_NEAR(l.transform().position().y, 7.0f, 1e-4f) << "up with the pointer, beyond its end";
+    pointer.release();
+    frames(1);
+    EXPECT_NEAR(l.transform().position().y, 7.0f, 1e-4f) << "the pointer still over it holds it there";
+
+    pointer.drag(away.x, away.y);
+    frames(60);
+    const float eased = l.transform().position().y;
+    EXPECT_LT(eased, 6.5f);
+    EXPECT_GE(eased, 5.0f) << "back towards its end, never past it";
+    world().removeSystem(input);
 }
 
 TEST_F(ScrollViewTest, RemovingARowClosesTheRowsUpAboutTwoSecondsLater) {
