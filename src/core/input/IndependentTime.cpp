@@ -5,8 +5,8 @@
 namespace zarn {
 
 void IndependentTime::onFrame() {
-    const float now = static_cast<float>(world().time().realTime);
-    deltaTime = now - LastTime;
+    const double now = world().time().realTime;
+    deltaTime = static_cast<float>(now - LastTime);
     LastTime = now;
 }
 

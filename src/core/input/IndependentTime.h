@@ -16,8 +16,9 @@ public:
     /// measures from 0, so it then holds the real time since start-up.
     static inline float deltaTime = 0.0f;
 
-    /// Real seconds since start-up at this component's previous update; 0 before its first.
-    float LastTime = 0.0f;
+    /// Real seconds since start-up at this component's previous update; 0 before its first. Held as a double so
+    /// that frame times stay exact in a game left running for days.
+    double LastTime = 0.0;
 
 private:
     void onFrame() override;

@@ -56,7 +56,7 @@ void CheckBoxScript::onFrame() {
 }
 
 void CheckBoxScript::toggle() {
-    const float now = static_cast<float>(world().time().realTime);
+    const double now = world().time().realTime;
     if (now - lastTouch <= DISABLE_TIME) return;
     lastTouch = now;
     SetState(!active_);

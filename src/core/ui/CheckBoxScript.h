@@ -39,7 +39,7 @@ private:
     Ref<Object> tick2;
     bool active_ = false;
     Ref<GameManagerScript> gameManager;
-    float lastTouch = 0.0f;  ///< Real seconds since start-up at the last toggle.
+    double lastTouch = 0.0;  ///< Real seconds since start-up at the last toggle.
     Ref<Collider> newCollider2D;
 };
 
