@@ -6,7 +6,7 @@ REPO = Path(__file__).resolve().parents[3]
 SOURCES = REPO / "assets" / "Audio" / "Sources"
 CLIPS = REPO / "assets" / "Audio" / "Clips"
 NAMES = Path(__file__).resolve().parents[1] / "names.txt"
-PACKAGES = Path(__file__).resolve().parents[1] / "packages.txt"
+PACKAGES = Path(__file__).resolve().parents[3] / "packages.txt"
 SOUNDFONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 
 RATE = 44100
