@@ -95,6 +95,7 @@ GameHost::GameHost(GameOptions options, GameServices services)
                                                               outside_.reachability, app_});
     store_ = std::make_unique<PreferencesStore>(options_.dataFolder);
     core_ = std::make_unique<CoreServices>(*store_, *system_);
+    core_->adverts = options_.adverts;
 
     input_ = std::make_unique<Input>(outside_.input, inputMode());
     physics_ = std::make_unique<Physics>();

@@ -8,13 +8,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/CoreServices.h"
 #include "platform/input/InputMode.h"
 #include "platform/system/LocalDateTime.h"
 
 namespace zarn {
-
-/// Which adverts the game may show: only those the player asks for (rewarded), every kind, or none.
-enum class AdvertsMode { Rewarded, All, None };
 
 /// "rewarded", "all" or "none", as the command line writes it; nullopt for any other text.
 std::optional<AdvertsMode> advertsModeByName(std::string_view name);

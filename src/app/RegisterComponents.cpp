@@ -5,6 +5,7 @@
 #include "platform/audio/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
+#include "progression/Register.h"
 
 namespace zarn {
 
@@ -14,6 +15,7 @@ void registerAllComponents() {
     registerAnimationComponents();
     registerAudioComponents();
     registerCoreComponents();
+    registerProgressionComponents();
 }
 
 }  // namespace zarn

@@ -1,5 +1,6 @@
 #include "AllCommands.h"
 
+#include "AdvertCommands.h"
 #include "GenericCommands.h"
 
 namespace zarn::playtest {
@@ -7,6 +8,7 @@ namespace zarn::playtest {
 void addAllCommands(CommandTable& table) {
     addGenericCommands(table);
     addGenericQueries(table);
+    addAdvertCommands(table);
 }
 
 }  // namespace zarn::playtest

@@ -1,0 +1,17 @@
+#include "progression/Register.h"
+
+#include "core/scenes/IAdsManager.h"
+#include "platform/scene/ComponentType.h"
+#include "progression/adverts/AdsManager.h"
+#include "progression/adverts/AdvertCard.h"
+#include "progression/adverts/GDPRPopUp.h"
+
+namespace zarn {
+
+void registerProgressionComponents() {
+    ComponentType::add<AdsManager>(IAdsManager::componentName);
+    ComponentType::add<AdvertCard>("AdvertCard");
+    ComponentType::add<GDPRPopUp>("GDPRPopUp");
+}
+
+}  // namespace zarn
