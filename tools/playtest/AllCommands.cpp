@@ -1,6 +1,7 @@
 #include "AllCommands.h"
 
 #include "AdvertCommands.h"
+#include "CoreCommands.h"
 #include "GenericCommands.h"
 
 namespace zarn::playtest {
@@ -9,6 +10,7 @@ void addAllCommands(CommandTable& table) {
     addGenericCommands(table);
     addGenericQueries(table);
     addAdvertCommands(table);
+    addCoreCommands(table);
 }
 
 }  // namespace zarn::playtest

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,7 @@ public:
                       "a saved member must be a plain value, a named enumeration, a record or a std::vector");
         Member entry;
         entry.name = name;
+        entry.isScalar = xmlrecord::XmlScalarType<M>;
         entry.write = [field](pugi::xml_node parent, const Member& self, const T& record,
                               xmlrecord::XmlContext& context) {
             pugi::xml_node element = parent.append_child(self.name.c_str());
@@ -95,6 +97,7 @@ public:
         Member entry;
         entry.name = name;
         entry.isAttribute = true;
+        entry.isScalar = true;
         entry.write = [field](pugi::xml_node element, const Member& self, const T& record,
                               xmlrecord::XmlContext& context) {
             std::string text;
@@ -138,12 +141,62 @@ public:
         return true;
     }
 
+    /// Whether `name` is a saved member (element or attribute).
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+
+    /// The member `name` of `record` as the saved form writes it: a plain value's text, or the XML of a record's
+    /// or an array's child elements (without white space between them). False, with the reason in `context`,
+    /// when there is no such member or its value cannot be saved.
+    bool memberText(const T& record, std::string_view name, std::string& text, xmlrecord::XmlContext& context) const {
+        const Member* member = find(name);
+        if (!member) return context.fail(pugi::xml_node(), "no member '" + std::string(name) + "'");
+        pugi::xml_document scratch;
+        pugi::xml_node parent = scratch.append_child("record");
+        if (!member->write(parent, *member, record, context)) return false;
+        if (member->isAttribute) {
+            text = parent.attribute(member->name.c_str()).value();
+        } else if (member->isScalar) {
+            text = xmlrecord::elementText(parent.first_child());
+        } else {
+            std::ostringstream out;
+            for (const pugi::xml_node child : parent.first_child().children()) child.print(out, "", pugi::format_raw);
+            text = out.str();
+        }
+        return true;
+    }
+
+    /// Sets the plain member `name` of `record` from its saved text form, as reading a saved record would. False,
+    /// leaving `record` alone and the reason in `context`, when there is no such member, it is a record or an
+    /// array, or the text is no value of its type.
+    bool setMemberText(T& record, std::string_view name, std::string_view text, xmlrecord::XmlContext& context) const {
+        const Member* member = find(name);
+        if (!member) return context.fail(pugi::xml_node(), "no member '" + std::string(name) + "'");
+        if (!member->isScalar)
+            return context.fail(pugi::xml_node(), "the member '" + member->name + "' is not a plain value");
+        pugi::xml_document scratch;
+        pugi::xml_node element = scratch.append_child(member->isAttribute ? "record" : member->name.c_str());
+        T copy = record;
+        bool read = false;
+        if (member->isAttribute) {
+            pugi::xml_attribute attribute = element.append_attribute(member->name.c_str());
+            attribute.set_value(std::string(text).c_str());
+            read = member->readAttribute(element, attribute, copy, context);
+        } else {
+            if (!text.empty()) element.text().set(std::string(text).c_str());
+            read = member->read(element, *member, copy, context);
+        }
+        if (!read) return false;
+        record = std::move(copy);
+        return true;
+    }
+
 private:
     friend const RecordSchema<T>& xmlrecord::schemaFor<T>();
 
     struct Member {
         std::string name;
         bool isAttribute = false;
+        bool isScalar = false;  ///< a plain value or an enumeration
         std::vector<std::string> itemNames;
         std::function<bool(pugi::xml_node, const Member&, const T&, xmlrecord::XmlContext&)> write;
         std::function<bool(pugi::xml_node, const Member&, T&, xmlrecord::XmlContext&)> read;
@@ -155,6 +208,12 @@ private:
     void index() {
         for (std::size_t i = 0; i < members_.size(); ++i)
             if (!members_[i].isAttribute) elements_.emplace(members_[i].name, i);
+    }
+
+    const Member* find(std::string_view name) const {
+        for (const Member& member : members_)
+            if (member.name == name) return &member;
+        return nullptr;
     }
 
     std::string typeName_;

@@ -1,0 +1,154 @@
+#include "CoreCommands.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "CommandTable.h"
+#include "GivenSaves.h"
+#include "Playtest.h"
+#include "ScriptError.h"
+#include "core/state/GameManagerScript.h"
+
+namespace zarn::playtest {
+
+namespace {
+
+template <class T>
+const RecordSchema<T>& schema() {
+    return xmlrecord::schemaFor<T>();
+}
+
+/// A member name of record T, checked while the script is read.
+template <class T>
+std::string memberName(Arguments& args, const char* record) {
+    std::string name = args.word("MEMBER");
+    if (!schema<T>().has(name)) throw ScriptError(fmt::format("the {} has no member '{}'", record, name));
+    return name;
+}
+
+/// A whole number of at least `least`.
+int wholeNumber(Arguments& args, const char* what, int least) {
+    const double n = args.number(what);
+    if (n != std::floor(n) || n < least || n > 1e6)
+        throw ScriptError(fmt::format("{} must be a whole number from {}, not {}", what, least, formatNumber(n)));
+    return static_cast<int>(n);
+}
+
+GivenSaves saves(Playtest& p) {
+    // The script is read whole before it runs, so a `given` after `start` is found only here; it is still the
+    // script's fault.
+    if (p.started()) throw ScriptError("'given' comes before 'start': the game has loaded its saves already");
+    return GivenSaves(p.options().game.dataFolder, p.options().game.contentRoots);
+}
+
+GameManagerScript& manager() {
+    GameManagerScript* manager = GameManagerScript::Instance();
+    if (!manager) throw ScriptFailure("there is no game manager yet: its records are not loaded");
+    return *manager;
+}
+
+template <class T>
+Value memberValue(const T& record, const std::string& member) {
+    std::string text;
+    xmlrecord::XmlContext context;
+    if (!schema<T>().memberText(record, member, text, context)) throw ScriptFailure(context.error());
+    return Value::text(std::move(text));
+}
+
+Step givenHero(Arguments& args) {
+    const std::string member = memberName<HeroGameState>(args, "hero record");
+    const std::string value = args.token("VALUE").text;
+    HeroGameState check;
+    xmlrecord::XmlContext context;
+    if (!schema<HeroGameState>().setMemberText(check, member, value, context))
+        throw ScriptError("given hero: " + context.error());
+    return [member, value](Playtest& p) {
+        saves(p).editHero([&](HeroGameState& hero) {
+            xmlrecord::XmlContext set;
+            schema<HeroGameState>().setMemberText(hero, member, value, set);
+        });
+    };
+}
+
+Step givenCompleted(Arguments& args) {
+    const int count = wholeNumber(args, "N", 0);
+    return [count](Playtest& p) {
+        saves(p).editLevels([&](std::vector<GameLevel>& levels) {
+            if (count > static_cast<int>(levels.size()))
+                throw ScriptError(fmt::format("given completed {}: there are {} levels", count, levels.size()));
+            for (int i = 0; i < count; ++i)
+                levels[static_cast<size_t>(i)].LevelStatus = GameLevel::LevelStatuses::Completed;
+            if (count < static_cast<int>(levels.size())) {
+                GameLevel& next = levels[static_cast<size_t>(count)];
+                if (next.LevelStatus == GameLevel::LevelStatuses::Locked)
+                    next.LevelStatus = GameLevel::LevelStatuses::Unlocked;
+            }
+        });
+    };
+}
+
+/// Where the advertising package keeps the player's consent answer (1 accepted, 0 refused).
+constexpr const char* advertsConsentKey = "ADS_CONSENT";
+
+/// The day of the month the game starts on: the given date, else today's.
+int startDay(const PlaytestOptions& options) {
+    if (options.game.startDate) return options.game.startDate->day();
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_mday;
+}
+
+Step givenFamiliar(Arguments&) {
+    return [](Playtest& p) {
+        const GivenSaves given = saves(p);
+        const int today = startDay(p.options());
+        given.editHero([&](HeroGameState& hero) {
+            hero.setFirstAppStart(false);
+            hero.vsTutorialShownFirstTime = false;
+            hero.vsPowerTutorialWasShown = true;
+            hero.tutorialIndestructibilityShown = true;
+            hero.tutorialDoubleJumpShown = true;
+            hero.tutorialToughSkinShown = true;
+            hero.tutorialTimeSlowShown = true;
+            hero.tutorialNewControlsDisplayed = true;
+            hero.firstStartSlotMachine = false;
+            hero.showRateDialog = false;
+            // The promotion popups show once a day: today's counts as shown.
+            hero.lastPopupDisplayDay = today;
+            hero.lastPopupPlusVersionDisplayDay = today;
+        });
+        given.editSettings([](Settings& settings) { settings.isAdsButtonTutorialShow = true; });
+        given.setNumber(advertsConsentKey, 1);
+        given.editLevels([](std::vector<GameLevel>& levels) {
+            for (GameLevel& level : levels) level.tutorialShowed = true;
+        });
+    };
+}
+
+}  // namespace
+
+void addCoreCommands(CommandTable& table) {
+    table.addCommand("given hero", givenHero);
+    table.addCommand("given completed", givenCompleted);
+    table.addCommand("given familiar", givenFamiliar);
+    table.addQuery("hero", [](Arguments& args) -> Query {
+        const std::string member = memberName<HeroGameState>(args, "hero record");
+        return [member](Playtest&) { return memberValue(manager().heroGameState, member); };
+    });
+    table.addQuery("level", [](Arguments& args) -> Query {
+        const int number = wholeNumber(args, "N", 1);
+        const std::string member = memberName<GameLevel>(args, "level entry");
+        return [number, member](Playtest&) {
+            const std::vector<GameLevel>& levels = manager().gameLevels.gameLevelsArray;
+            if (number > static_cast<int>(levels.size()))
+                throw ScriptFailure(fmt::format("there is no level {}: the table has {}", number, levels.size()));
+            return memberValue(levels[static_cast<size_t>(number - 1)], member);
+        };
+    });
+}
+
+}  // namespace zarn::playtest
