@@ -5,6 +5,7 @@
 #include "progression/adverts/AdsManager.h"
 #include "progression/adverts/AdvertCard.h"
 #include "progression/adverts/GDPRPopUp.h"
+#include "progression/adverts/ResedAdPrefButton.h"
 
 namespace zarn {
 
@@ -12,6 +13,7 @@ void registerProgressionComponents() {
     ComponentType::add<AdsManager>(IAdsManager::componentName);
     ComponentType::add<AdvertCard>("AdvertCard");
     ComponentType::add<GDPRPopUp>("GDPRPopUp");
+    ComponentType::add<ResedAdPrefButton>("ResedAdPrefButton");
 }
 
 }  // namespace zarn

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "AdsFixture.h"
+#include "progression/adverts/ResedAdPrefButton.h"
 
 namespace zarn::test {
 namespace {
@@ -185,6 +186,23 @@ TEST_F(Adverts, TheVideosResultComesOneFrameAfterThePackageReportsIt) {
     step();
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
     EXPECT_FALSE(failed);
+}
+
+// Asking again ----------------------------------------------------------------------------------------------
+
+TEST_F(Adverts, TheResetButtonAsksAgainAndHidesItselfOnceAdvertsAreOff) {
+    write("Scenes/Settings.xml", R"(<scene><object name="Reset"><ResedAdPrefButton/></object></scene>)");
+    AdsManager& layer = initialised(*this, ads());
+    world().loadSceneNow("Settings");
+    Object& reset = *world().find("Reset");
+    ASSERT_TRUE(reset.get<ResedAdPrefButton>()->call("ButtonClick"));
+    ASSERT_NE(popup(), nullptr);
+    popup()->OnNoClick();
+    EXPECT_TRUE(layer.IsRewardAdLoaded()) << "initialised again";
+
+    layer.DisableAds();
+    world().loadSceneNow("Settings");
+    EXPECT_EQ(world().find("Reset"), nullptr);
 }
 
 }  // namespace
