@@ -1,6 +1,9 @@
 #include "core/Register.h"
 
+#include "core/input/ControlsSwitchDialog.h"
 #include "core/input/IndependentTime.h"
+#include "core/input/KeyboardContolsCollider.h"
+#include "core/input/TutorialControlsLoader.h"
 #include "core/scenes/ButtonClick.h"
 #include "core/scenes/ErrorDialogScript.h"
 #include "core/scenes/GUIManager.h"
@@ -49,6 +52,9 @@ void registerCoreComponents() {
     ComponentType::add<Slider>("Slider");
     ComponentType::add<CheckBoxScript>("CheckBoxScript");
     ComponentType::add<ButtonPressLook>("ButtonPressLook");
+    ComponentType::add<ControlsSwitchDialog>("ControlsSwitchDialog");
+    ComponentType::add<KeyboardContolsCollider>("KeyboardContolsCollider");
+    ComponentType::add<TutorialControlsLoader>("TutorialControlsLoader");
     registerCoreUiComponents();
 }
 
