@@ -2,6 +2,7 @@
 // in front of a player.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <pugixml.hpp>
@@ -23,7 +24,7 @@ class EveryAsset : public ::testing::Test {
 protected:
     EveryAsset() {
         GameOptions options;
-        options.dataFolder = std::filesystem::temp_directory_path() / "zarn-every-asset";
+        options.dataFolder = std::filesystem::temp_directory_path() / ("zarn-every-asset-" + std::to_string(getpid()));
         options.contentRoots = {ZARN_BAKED_DIR};
         host = std::make_unique<GameHost>(options,
                                           GameServices{input, AudioDevice::openSilent(), http, links, reachability});

@@ -1,6 +1,7 @@
 // The saved-state commands: what `given` leaves in the saves before the game starts, and the scripts it refuses.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -24,7 +25,8 @@ class CoreCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         data_ = std::filesystem::temp_directory_path() /
-                ("zarn-core-commands-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("zarn-core-commands-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(getpid()));
         std::filesystem::remove_all(data_);
         addAllCommands(table_);
     }

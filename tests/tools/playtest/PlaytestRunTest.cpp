@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -113,7 +114,8 @@ protected:
         ComponentType::add<Faulty>("Faulty");
         ComponentType::add<Lookout>("Lookout");
         root_ = std::filesystem::temp_directory_path() /
-                ("zarn-playtest-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("zarn-playtest-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "content/Scenes");
         std::ofstream(root_ / "content/Scenes/Board.xml") << R"(<scene>
