@@ -57,8 +57,18 @@ protected:
         _exit(3);
     }
 
-    /// The four texts of the save made as the game first starts, in the order of checkStore's keys.
-    std::vector<std::string> firstStartTexts;
+    /// What each record holds where the loop writes its generation, in the saves the game makes as it starts (the
+    /// records' defaults), in the order of checkStore's keys.
+    std::vector<int> firstStartGenerations;
+
+    /// The generation each of the four records holds in the store now opened; throws when one does not read.
+    std::vector<int> generationsOnDisk() {
+        return {Generation::of(Records::XmlDeserializeFromString<HeroGameState>(store().getString("HeroGameState"))),
+                Generation::of(Records::XmlDeserializeFromString<GameLevels>(store().getString("GameLevels"))),
+                Generation::of(Records::XmlDeserializeFromString<std::vector<Achievement>>(
+                    store().getString("List<Achievement>"))),
+                Generation::of(Records::XmlDeserializeFromString<Settings>(store().getString("Settings")))};
+    }
 
     /// The generation the save file holds, after checking that each record reads whole and all four agree;
     /// -1 when the game's first save is not done yet.
@@ -76,22 +86,15 @@ protected:
             return -1;
         }
         EXPECT_EQ(present, 4) << "after kill " << killed;
-        // The save the game makes as it starts holds the records as they came up, before any generation.
-        bool firstStart = !firstStartTexts.empty();
-        for (size_t i = 0; i < firstStartTexts.size(); ++i)
-            firstStart = firstStart && store().getString(keys[i]) == firstStartTexts[i];
-        if (firstStart) return 0;
         std::vector<int> generations;
         try {
-            generations = {
-                Generation::of(Records::XmlDeserializeFromString<HeroGameState>(store().getString(keys[0]))),
-                Generation::of(Records::XmlDeserializeFromString<GameLevels>(store().getString(keys[1]))),
-                Generation::of(Records::XmlDeserializeFromString<std::vector<Achievement>>(store().getString(keys[2]))),
-                Generation::of(Records::XmlDeserializeFromString<Settings>(store().getString(keys[3])))};
+            generations = generationsOnDisk();
         } catch (const std::exception& error) {
             ADD_FAILURE() << "after kill " << killed << ": " << error.what();
             return -2;
         }
+        // The saves the game makes as it starts hold the records as they came up, before any generation of the loop.
+        if (generations == firstStartGenerations) return 0;
         for (int g : generations) EXPECT_EQ(g, generations[0]) << "after kill " << killed;
         for (const char* key : keys) EXPECT_FALSE(store().has(std::string(key) + ".unreadable")) << key;
         return generations[0];
@@ -116,10 +119,11 @@ TEST_F(SaveKill, EveryRecordIsWholeAndTheFourAgreeWhereverTheGameIsKilled) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         openStore();
-        for (const char* key : {"HeroGameState", "GameLevels", "List<Achievement>", "Settings"})
-            firstStartTexts.push_back(store().getString(key));
+        firstStartGenerations = generationsOnDisk();
         core_.reset();
         store_.reset();
+        // The loop starts from no save at all, as a first start does.
+        std::filesystem::remove_all(root_ / "data");
     }
     std::mt19937 random(20240310);
     std::uniform_int_distribution<int> fromStart(0, 15000), fromReady(0, 8000);
