@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/content/Assets.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentType.h"
@@ -55,6 +56,15 @@ protected:
         Object& made = *w.activeScene().roots()[before];
         w.create(made);
         return made;
+    }
+    /// The content error that building the XML gives, or nothing when it builds.
+    std::string errorOf(const std::string& xml) {
+        try {
+            build(xml);
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "";
     }
     void frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) world().frame(dt);

@@ -6,17 +6,7 @@
 
 namespace zarn::test {
 
-class RenderContent : public RenderFixture {
-protected:
-    std::string errorOf(const std::string& xml) {
-        try {
-            build(xml);
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-};
+using RenderContent = RenderFixture;
 
 TEST_F(RenderContent, BadPictureContentIsALocatedError) {
     struct Case {

@@ -39,14 +39,6 @@ protected:
         SceneFixture::SetUp();
         ComponentType::add<Vent>("Vent");
     }
-    std::string errorOf(const std::string& xml) {
-        try {
-            build(xml);
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
 };
 
 TEST_F(Content, TemplatesBuildOnTemplatesAndChangeTheirParts) {
