@@ -6,6 +6,8 @@
 #include <spdlog/spdlog.h>
 #include <time.h>
 
+#include <algorithm>
+
 #include "app/AssetRoots.h"
 #include "app/RegisterComponents.h"
 #include "platform/animation/AnimationSystem.h"
@@ -21,6 +23,7 @@
 #include "platform/system/FileAnalytics.h"
 #include "platform/system/SystemClock.h"
 #include "platform/system/VirtualClock.h"
+#include "progression/adverts/HouseAdPackage.h"
 
 namespace zarn {
 
@@ -146,7 +149,12 @@ void GameHost::handleApplicationEvents() {
 
 void GameHost::frame(float dt) {
     handleApplicationEvents();
-    if (paused()) return;
+    // Sound follows the pause whoever began it: the application going behind, or an advert.
+    if (audio_.isSuspended() != paused()) audio_.setSuspended(paused());
+    if (paused()) {
+        suspendedFrame(dt);
+        return;
+    }
     const double began = threadCpuSeconds();
     drawTimer_->reset();
     if (virtualClock_) virtualClock_->advance(dt);
@@ -155,10 +163,30 @@ void GameHost::frame(float dt) {
     lastLogic_ = threadCpuSeconds() - began - drawTimer_->spent();
 }
 
+void GameHost::suspendedFrame(float dt) {
+    // Under an advert only the advert runs, on real time: it reads the player's input and is drawn again.
+    HouseAdPackage* advert = HouseAdPackage::current();
+    if (minimised_ || !advertShowing()) return;
+    suspendedTime_.unscaledDelta = std::min(dt, Time::maxFrame);
+    suspendedTime_.delta = 0.0f;
+    suspendedTime_.scale = 0.0f;
+    input_->frameStart(suspendedTime_);
+    advert->suspendedFrame(suspendedTime_.unscaledDelta);
+    if (paused() && outside_.window) renderer_->redraw();
+}
+
 void GameHost::pause(bool paused) {
+    minimised_ = paused;
+    // Coming back to an advert that is still up goes back to the advert, not to the game.
+    if (!paused && advertShowing()) return;
     if (paused == world_->applicationPaused()) return;
     audio_.setSuspended(paused);
     world_->pauseApplication(paused);
+}
+
+bool GameHost::advertShowing() const {
+    const HouseAdPackage* advert = HouseAdPackage::current();
+    return advert && advert->showing();
 }
 
 bool GameHost::paused() const { return world_->applicationPaused(); }

@@ -5,6 +5,7 @@
 
 #include "app/GameOptions.h"
 #include "app/GameServices.h"
+#include "platform/scene/Time.h"
 #include "platform/system/SystemServices.h"
 
 namespace zarn {
@@ -42,6 +43,8 @@ public:
 
     /// One frame of `dt` seconds: the application's events (pause, resume, quit), then, unless paused, the
     /// world's frame (drawn when drawing(); the sound system feeds the music in it) and the HTTP client's poll.
+    /// While an advert suspends the game, only the advert runs: it counts down, takes the player's tap or Back
+    /// and is drawn again.
     void frame(float dt);
 
     /// The application was minimised or sent behind an advert (true), or came back (false): every component
@@ -73,6 +76,8 @@ public:
 private:
     class DrawTimer;
     void handleApplicationEvents();
+    void suspendedFrame(float dt);
+    bool advertShowing() const;
 
     GameOptions options_;
     GameServices outside_;
@@ -97,6 +102,8 @@ private:
     std::unique_ptr<DrawTimer> drawTimer_;
     std::unique_ptr<World> world_;
     double lastLogic_ = 0.0;
+    bool minimised_ = false;  ///< The application went behind and has not come back.
+    Time suspendedTime_;  ///< The input's time while the game is suspended.
 };
 
 }  // namespace zarn

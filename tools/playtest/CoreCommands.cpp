@@ -11,6 +11,7 @@
 #include "Playtest.h"
 #include "ScriptError.h"
 #include "core/state/GameManagerScript.h"
+#include "progression/adverts/HouseAdPackage.h"
 
 namespace zarn::playtest {
 
@@ -90,9 +91,6 @@ Step givenCompleted(Arguments& args) {
     };
 }
 
-/// Where the advertising package keeps the player's consent answer (1 accepted, 0 refused).
-constexpr const char* advertsConsentKey = "ADS_CONSENT";
-
 /// The day of the month the game starts on: the given date, else today's.
 int startDay(const PlaytestOptions& options) {
     if (options.game.startDate) return options.game.startDate->day();
@@ -122,7 +120,7 @@ Step givenFamiliar(Arguments&) {
             hero.lastPopupPlusVersionDisplayDay = today;
         });
         given.editSettings([](Settings& settings) { settings.isAdsButtonTutorialShow = true; });
-        given.setNumber(advertsConsentKey, 1);
+        given.setNumber(HouseAdPackage::consentKey, 1);
         given.editLevels([](std::vector<GameLevel>& levels) {
             for (GameLevel& level : levels) level.tutorialShowed = true;
         });

@@ -105,6 +105,12 @@ void Renderer::draw(const Time&) {
     if (device_ && drawing_) present();
 }
 
+void Renderer::redraw() {
+    if (!device_ || !drawing_) return;
+    render(nullptr, false, true);
+    present();
+}
+
 void Renderer::present() {
     // Showing a frame does not always flush OpenGL: on the offscreen driver the window is a pbuffer, whose swap
     // does nothing, and Mesa then holds on to what every frame drew with (its vertices, the textures freed since),

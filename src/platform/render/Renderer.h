@@ -43,6 +43,9 @@ public:
     void animate(const Time& time) override;
     /// Draws the frame and shows it; when not drawing, only looks (see setDrawing).
     void draw(const Time& time) override;
+    /// Draws the live scenes again as they stand and shows them, while no frame runs (the game suspended under
+    /// an advert): nothing steps and no visibility changes.
+    void redraw();
 
     /// Whether frames are drawn (the default). Off, a frame does all but the drawing: it finds what is in the
     /// camera's view and raises the drawables' visibility events, and the particles step, exactly as when drawn,

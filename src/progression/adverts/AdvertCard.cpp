@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/input/PressGesture.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/World.h"
@@ -13,6 +16,7 @@ namespace zarn {
 void AdvertCard::describe(Schema<AdvertCard>& s) {
     s.field("countdown", &AdvertCard::countdown)
         .field("caption", &AdvertCard::caption)
+        .field("button", &AdvertCard::button)
         .method("Skip", &AdvertCard::Skip);
 }
 
@@ -33,6 +37,11 @@ void AdvertCard::showSecondsLeft(float seconds) {
 
 void AdvertCard::Skip() {
     if (HouseAdPackage* package = HouseAdPackage::current()) package->answer(false);
+}
+
+void AdvertCard::suspendedFrame() {
+    const Collider* hitArea = button ? button->getInChildren<Collider>(true) : nullptr;
+    if (PressGesture::tapped(hitArea) || Input::current().keyDown(KeyCode::Escape)) Skip();
 }
 
 void AdvertCard::onEnable() { start(suspendGame()); }

@@ -18,9 +18,12 @@ public:
     void showSecondsLeft(float seconds);
     /// The button: skips a rewarded advert, closes an interstitial.
     void Skip();
+    /// One frame of the suspended game, when no hook runs: a tap on the button, or Back, skips or closes.
+    void suspendedFrame();
 
     Ref<Object> countdown;  ///< A text; hidden for an interstitial.
     Ref<Object> caption;    ///< The button's text.
+    Ref<Object> button;     ///< The button, with its hit area.
 
 private:
     void onEnable() override;

@@ -70,6 +70,12 @@ void HouseAdPackage::advance(float realSeconds) {
     if (watched_ >= rewardedSeconds) finish(true);
 }
 
+void HouseAdPackage::suspendedFrame(float realSeconds) {
+    advance(realSeconds);
+    if (!showing_ || !card_) return;
+    if (AdvertCard* look = card_->get<AdvertCard>()) look->suspendedFrame();
+}
+
 bool HouseAdPackage::answer(bool watch) {
     if (!showing_) return false;
     finish(rewarded_ && watch);

@@ -22,8 +22,8 @@ class PreferencesStore;
 ///
 /// Suspending: the card is drawn in one last frame of the game, then the world's application pause begins, so
 /// every component hears onApplicationPause(true) and no frame of the game runs. While it lasts only the package
-/// runs: whoever drives the frames calls `advance` with the real time that passed, and the player's answer
-/// comes through `answer` (the card's button, or the playtest driver). The pause ends before the callback runs.
+/// runs: whoever drives the frames calls `suspendedFrame` with the real time that passed, in which the card
+/// takes the player's answer; `answer` gives it directly. The pause ends before the callback runs.
 ///
 /// One at a time, reached through current(); lives as long as the advertising layer that made it.
 class HouseAdPackage final : public AdPackage {
@@ -58,6 +58,9 @@ public:
     float secondsLeft() const { return showingRewarded() ? rewardedSeconds - watched_ : 0.0f; }
     /// Moves the advert on by `realSeconds`: a rewarded one ends as watched once its time is up.
     void advance(float realSeconds);
+    /// One frame of the game suspended under the card, `realSeconds` long: the countdown moves on (advance) and
+    /// the card takes the player's tap or Back.
+    void suspendedFrame(float realSeconds);
     /// The player's answer to the advert shown: `watch` lets a rewarded one run to its end, otherwise it is
     /// skipped; an interstitial closes either way. False when no advert is showing.
     bool answer(bool watch);
