@@ -6,6 +6,7 @@
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
 #include "progression/Register.h"
+#include "runner/Register.h"
 
 namespace zarn {
 
@@ -16,6 +17,7 @@ void registerAllComponents() {
     registerAudioComponents();
     registerCoreComponents();
     registerProgressionComponents();
+    registerRunnerComponents();
 }
 
 }  // namespace zarn

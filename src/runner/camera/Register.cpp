@@ -1,0 +1,9 @@
+#include "runner/camera/Register.h"
+
+#include "platform/scene/ComponentType.h"
+
+namespace zarn {
+
+void registerRunnerCameraComponents() {}
+
+}  // namespace zarn

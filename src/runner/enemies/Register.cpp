@@ -1,0 +1,9 @@
+#include "runner/enemies/Register.h"
+
+#include "platform/scene/ComponentType.h"
+
+namespace zarn {
+
+void registerRunnerEnemiesComponents() {}
+
+}  // namespace zarn

@@ -1,0 +1,9 @@
+#include "runner/level/Register.h"
+
+#include "platform/scene/ComponentType.h"
+
+namespace zarn {
+
+void registerRunnerLevelComponents() {}
+
+}  // namespace zarn

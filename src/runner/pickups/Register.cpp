@@ -1,0 +1,9 @@
+#include "runner/pickups/Register.h"
+
+#include "platform/scene/ComponentType.h"
+
+namespace zarn {
+
+void registerRunnerPickupsComponents() {}
+
+}  // namespace zarn
