@@ -43,7 +43,7 @@ GUIController* ButtonClick::GuiController() {
         if (!guiController && world().activeScene().name() == Constants::GAME_SCENE_RUN) {
             // The runner scene's controller is the one that hears the run.
             if (IRunListener* run = world().findOfType<IRunListener>())
-                guiController = run->object().get<GUIController>();
+                guiController = dynamic_cast<Component&>(*run).object().get<GUIController>();
         }
         if (!guiController) guiController = world().findOfType<GUIController>();
     }

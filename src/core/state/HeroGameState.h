@@ -242,7 +242,7 @@ private:
     int diamonds_ = 0;  ///< the diamond wallet
     bool firstAppStart_ = true;
     bool perfectLevel = true;  ///< run: no hit taken yet
-    Ref<IRunListener> runController_;
+    Ref<Component> runController_;  ///< The run controller, as the component it also is.
     bool scoreBoosterActive = false;        ///< run: a single meat counts double
     bool indestructibilityWorking = false;  ///< run: hits are ignored
 };

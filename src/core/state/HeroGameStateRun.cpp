@@ -28,8 +28,9 @@ constexpr float fullBar = 100;
 }  // namespace
 
 IRunListener* HeroGameState::runController() {
-    if (!runController_ && World::exists()) runController_ = world().findOfType<IRunListener>();
-    return runController_.tryGet();
+    if (!runController_ && World::exists())
+        if (IRunListener* found = world().findOfType<IRunListener>()) runController_ = &dynamic_cast<Component&>(*found);
+    return dynamic_cast<IRunListener*>(runController_.tryGet());
 }
 
 void HeroGameState::ResetLevel() {

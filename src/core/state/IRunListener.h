@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-
 namespace zarn {
 
-/// What the run rules of the hero record tell the runner scene's run controller, which implements it. The
-/// record finds it in the active scene by type; outside the runner scene there is none and the calls are
-/// skipped.
-class IRunListener : public Component {
+/// What the run rules of the hero record tell the runner scene's run controller, which implements it beside
+/// being a component. The record finds it in the active scene by type; outside the runner scene there is none
+/// and the calls are skipped.
+class IRunListener {
 public:
+    virtual ~IRunListener() = default;
+
     /// A progress bar is full: the level's end comes.
     virtual void RunBarFilledUp() = 0;
     /// The run bar emptied in a chase or escape level.

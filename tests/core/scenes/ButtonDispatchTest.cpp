@@ -29,7 +29,7 @@ private:
 };
 
 /// What tells the run controller's object apart in the runner scene.
-class RunListener final : public IRunListener {
+class RunListener final : public Component, public IRunListener {
 public:
     static void describe(Schema<RunListener>&) {}
     void RunBarFilledUp() override {}

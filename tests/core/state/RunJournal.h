@@ -10,7 +10,7 @@
 namespace zarn::test {
 
 /// Stands in for the run controller and counts what the rules tell it and which game events they raise.
-class RunJournal final : public IRunListener {
+class RunJournal final : public Component, public IRunListener {
 public:
     void RunBarFilledUp() override { ++heard["RunBarFilledUp"]; }
     void ChasingEnd() override { ++heard["ChasingEnd"]; }
