@@ -59,6 +59,9 @@ void HeroGameState::Resurrect() {
     hitsToAvoid = 0;
     currentState = HeroStates::alive;
     currentLifePoints = initialLifePoints;
+    // A chase or escape run that ended with an empty run bar would lose the new life in the next frame: the
+    // bar starts again where a run continued after a battle does.
+    if (runBarValue <= 0) runBarValue = Constants::initialRunBarValue;
 }
 
 void HeroGameState::NextEndlessLevel(int endlessDifficultyLevel) {

@@ -66,6 +66,16 @@ TEST_F(RunRules, ARunStartsAliveWithFullLifeAndTheBarsAtTheirStart) {
     EXPECT_EQ(hero.currentLifePoints, 5);
     EXPECT_EQ(hero.rageBarValue, 60);
     EXPECT_EQ(hero.currentScore, 500);
+    EXPECT_EQ(hero.runBarValue, 30) << "a bar that was not empty keeps its value";
+
+    // A chase that ended with an empty run bar: the new life must not be lost at once to the same empty bar.
+    hero.runBarValue = 0;
+    hero.currentState = State::dead;
+    hero.Resurrect();
+    EXPECT_EQ(hero.runBarValue, 30);
+    hero.runBarValue = 12;
+    hero.Resurrect();
+    EXPECT_EQ(hero.runBarValue, 12);
 
     hero.runBarValue = 70;
     hero.currentState = State::win;
