@@ -1,0 +1,44 @@
+#include "runner/enemies/BoneTunnelScript.h"
+
+#include "core/state/GameManagerScript.h"
+#include "platform/physics/Collider.h"
+#include "runner/enemies/RunPeers.h"
+
+namespace zarn {
+
+void BoneTunnelScript::describe(Schema<BoneTunnelScript>&) {}
+
+Collider* BoneTunnelScript::Collider2D() {
+    if (!newCollider2D) newCollider2D = object().get<Collider>();
+    return newCollider2D.tryGet();
+}
+
+void BoneTunnelScript::onEnable() {
+    start("SetSize", SetSize());
+    if (!characterBehaviourScript) characterBehaviourScript = RunPeers::hero();
+}
+
+Routine BoneTunnelScript::SetSize() {
+    co_await nextFrame();
+    const GameManagerScript* manager = GameManagerScript::Instance();
+    const int stage = manager ? manager->currentHeroState : 1;
+    glm::vec3 at = transform().localPosition();
+    // The depth scale stays 1: a flat one would leave the object's matrix without an inverse.
+    if (stage >= 2) {
+        transform().setLocalScale({0.75f, 0.75f, 1});
+        at.y -= 0.175f;
+    } else {
+        transform().setLocalScale({0.9f, 0.9f, 1});
+        at.y += 0.25f;
+    }
+    transform().setLocalPosition(at);
+}
+
+void BoneTunnelScript::onTriggerEnter(Collider& other) {
+    if (other.object().compareTag("HeroHead")) return;
+    Collider2D();
+    if (Object* hero = characterBehaviourScript.tryGet())
+        for (const auto& c : hero->components()) c->call("BoneTunnelHit", CallArgs(object().self()));
+}
+
+}  // namespace zarn
