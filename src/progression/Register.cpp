@@ -6,6 +6,8 @@
 #include "progression/adverts/AdvertCard.h"
 #include "progression/adverts/GDPRPopUp.h"
 #include "progression/adverts/ResedAdPrefButton.h"
+#include "progression/adverts/RewardAds.h"
+#include "progression/results/Register.h"
 
 namespace zarn {
 
@@ -14,6 +16,8 @@ void registerProgressionComponents() {
     ComponentType::add<AdvertCard>("AdvertCard");
     ComponentType::add<GDPRPopUp>("GDPRPopUp");
     ComponentType::add<ResedAdPrefButton>("ResedAdPrefButton");
+    ComponentType::add<RewardAds>("RewardAds");
+    registerProgressionResultsComponents();
 }
 
 }  // namespace zarn
