@@ -1,0 +1,49 @@
+#include "runner/hero/PlatformerMultipleCharacter2D.h"
+
+#include <spdlog/spdlog.h>
+#include <algorithm>
+
+#include "platform/content/Assets.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/World.h"
+#include "runner/hero/CharacterBehaviourScript.h"
+#include "runner/hero/NamedComponents.h"
+
+namespace zarn {
+
+void PlatformerMultipleCharacter2D::describe(Schema<PlatformerMultipleCharacter2D>& s) {
+    describeMotor(s);
+    s.method("LoadHeroState", &PlatformerMultipleCharacter2D::LoadHeroState);
+}
+
+void PlatformerMultipleCharacter2D::onCreate() {
+    rigBody = object().get<Rigidbody>();
+    // The level's layout names the stage the hero starts at.
+    int stage = defaultStage;
+    if (Component* spawner = NamedComponents::find("SpawnerManager"))
+        stage = NamedComponents::intField(*spawner, "HeroState").value_or(defaultStage);
+    LoadHeroState(stage);
+}
+
+void PlatformerMultipleCharacter2D::LoadHeroState(int state) {
+    heroState = state;
+    Object* old = currentCharacter.tryGet();
+    if (old) old->setName("OldCharacter");
+    spdlog::info("{}{}", bodyPath, heroState);
+
+    heroState = std::clamp(heroState, 1, 3);
+    const Object& body = World::current().assets().requireTemplate(bodyPath + std::to_string(heroState));
+    Object& made = instantiate(body, &object());
+    made.transform().setLocalPosition(glm::vec3(0.0f));
+    made.setName("CurrentCharacter");
+
+    _transform = object().self();
+    takeBody(made);
+    startRoutines();
+    if (CharacterBehaviourScript* collisions = object().get<CharacterBehaviourScript>()) collisions->UpdateHeroState();
+
+    if (old) destroy(*old);
+    currentCharacter = made.self();
+}
+
+}  // namespace zarn
