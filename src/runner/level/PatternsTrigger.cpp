@@ -1,8 +1,10 @@
 #include "runner/level/PatternsTrigger.h"
 
 #include "core/state/GameManagerScript.h"
-#include "platform/scene/Codec.h"
-#include "runner/level/NamedComponent.h"
+#include "platform/scene/World.h"
+#include "runner/hero/PlatformerCharacter2D.h"
+#include "runner/pickups/BonusIconScript.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn {
 
@@ -10,20 +12,22 @@ void PatternsTrigger::describe(Schema<PatternsTrigger>& s) {
     s.field("type", &PatternsTrigger::type).field("triggerred", &PatternsTrigger::triggerred);
 }
 
-namespace {
-/// The remembered component while it lives, else the scene's one of that name (remembered from then on).
-Component* cached(Ref<Component>& slot, std::string_view typeName) {
-    if (Component* c = slot.tryGet()) return c;
-    slot = Ref<Component>(NamedComponent::find(typeName));
-    return slot.tryGet();
+PlatformerCharacter2D* PatternsTrigger::getPlatformerCharacter2D() {
+    if (!platformerCharacter2D)
+        platformerCharacter2D = Ref<PlatformerCharacter2D>(world().findOfType<PlatformerCharacter2D>());
+    return platformerCharacter2D.tryGet();
 }
-}  // namespace
 
-Component* PatternsTrigger::getPlatformerCharacter2D() {
-    return cached(platformerCharacter2D, "PlatformerCharacter2D");
+BonusIconScript* PatternsTrigger::getBonusIconScript() {
+    if (!bonusIconScript) bonusIconScript = Ref<BonusIconScript>(world().findOfType<BonusIconScript>());
+    return bonusIconScript.tryGet();
 }
-Component* PatternsTrigger::getBonusIconScript() { return cached(bonusIconScript, "BonusIconScript"); }
-Component* PatternsTrigger::RunnerGameController() { return cached(runnerGameController, "RunnerGameController"); }
+
+zarn::RunnerGameController* PatternsTrigger::RunnerGameController() {
+    if (!runnerGameController)
+        runnerGameController = Ref<zarn::RunnerGameController>(zarn::RunnerGameController::find());
+    return runnerGameController.tryGet();
+}
 
 void PatternsTrigger::onEnable() { triggerred = false; }
 
@@ -35,30 +39,21 @@ void PatternsTrigger::onTriggerEnter(Collider&) {
     switch (type) {
         case TriggersPatternTypes::startCollect: {
             if (hero) hero->collectPattern = true;
-            patternTrigger(true);
-            Component* controller = RunnerGameController();
-            if (controller && NamedComponent::field(*controller, "lastBonusActivated") == "UnbeatableSprinter")
-                setMaxSpeed(sprinterSpeed);
+            if (BonusIconScript* icon = getBonusIconScript()) icon->PatternTrigger(true);
+            zarn::RunnerGameController* controller = RunnerGameController();
+            if (controller && controller->lastBonusActivated == BonusCollectScript::Bonuses::UnbeatableSprinter)
+                if (PlatformerCharacter2D* motor = getPlatformerCharacter2D()) motor->maxSpeed = sprinterSpeed;
             break;
         }
         case TriggersPatternTypes::stopCollect:
             if (hero) hero->collectPattern = false;
-            setMaxSpeed(normalSpeed);
-            patternTrigger(false);
+            if (PlatformerCharacter2D* motor = getPlatformerCharacter2D()) motor->maxSpeed = normalSpeed;
+            if (BonusIconScript* icon = getBonusIconScript()) icon->PatternTrigger(false);
             break;
         default:
             if (hero) hero->collectPattern = false;
             break;
     }
-}
-
-void PatternsTrigger::setMaxSpeed(float speed) {
-    if (Component* motor = getPlatformerCharacter2D())
-        NamedComponent::setField(*motor, "maxSpeed", codec::formatFloat(speed));
-}
-
-void PatternsTrigger::patternTrigger(bool started) {
-    if (Component* icon = getBonusIconScript()) icon->call("PatternTrigger", CallArgs(started));
 }
 
 }  // namespace zarn

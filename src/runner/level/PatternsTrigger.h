@@ -6,7 +6,10 @@
 
 namespace zarn {
 
+class BonusIconScript;
 class Collider;
+class PlatformerCharacter2D;
+class RunnerGameController;
 
 /// A trigger area of a collect-meat pattern: at the pattern's start it switches the hero record's collect-pattern mode
 /// on (meat then fills no bar) and at its end off again. It fires once each time its pooled copy is taken out.
@@ -24,21 +27,17 @@ public:
     static void describe(Schema<PatternsTrigger>& s);
 
     /// The scene's components this trigger talks to, found on first use and remembered while they live.
-    Component* getPlatformerCharacter2D();
-    Component* getBonusIconScript();
-    Component* RunnerGameController();
+    PlatformerCharacter2D* getPlatformerCharacter2D();
+    BonusIconScript* getBonusIconScript();
+    zarn::RunnerGameController* RunnerGameController();
 
 private:
     void onEnable() override;
     void onTriggerEnter(Collider& other) override;
-    /// Tells the hero's motor its top speed.
-    void setMaxSpeed(float speed);
-    /// Tells the bonus icon that a collect pattern begins or ends.
-    void patternTrigger(bool started);
 
-    Ref<Component> platformerCharacter2D;
-    Ref<Component> bonusIconScript;
-    Ref<Component> runnerGameController;
+    Ref<PlatformerCharacter2D> platformerCharacter2D;
+    Ref<BonusIconScript> bonusIconScript;
+    Ref<zarn::RunnerGameController> runnerGameController;
 };
 
 template <>

@@ -12,11 +12,13 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
+#include "runner/enemies/EnemyChasingController.h"
+#include "runner/hero/CharacterBehaviourScript.h"
 #include "runner/level/CollectionCollect.h"
-#include "runner/level/NamedComponent.h"
 #include "runner/level/PlatformBlockGenerator.h"
 #include "runner/level/PlatformSpawnerScript.h"
 #include "runner/level/RecyclerScript.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn {
 
@@ -63,7 +65,7 @@ PlatformSpawnerScript& SpawnerManager::middle() const { return *platforms[1]; }
 // Creation and the loop ---------------------------------------------------------------------------------------------
 
 void SpawnerManager::onCreate() {
-    if (!NamedComponent::find("CharacterBehaviourScript")) LoadHero();
+    if (!world().findOfType<CharacterBehaviourScript>()) LoadHero();
     if (chasingEnemy) {
         Object& enemy = Spawn(chasingEnemy.object, nullptr, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
         chasingEnemy.object = enemy.self();
@@ -134,15 +136,16 @@ void SpawnerManager::ResetLevel() {
     findRoots();
     int length = 40;
     Object* enemy = chasingEnemy.get();
+    EnemyChasingController* chaser = chasingEnemyController();
     switch (initialGameState) {
         case Model::GameStates::State_VS: length = 0; break;
         case Model::GameStates::State_Chase:
-            if (enemy) enemy->send("ResetState", true);
+            if (chaser) chaser->ResetState(true);
             length = GameManagerScript::CurrentLevelNumber == 45 ? 50 : 30;
             break;
         case Model::GameStates::State_Escape:
             if (!GameManagerScript::IsResumedOrRessurect) {
-                if (enemy) enemy->send("ResetState", false);
+                if (chaser) chaser->ResetState(false);
                 length = 30;
             } else {
                 if (enemy) enemy->setActive(false);
@@ -314,46 +317,54 @@ void SpawnerManager::CollectionPrefabSpawnCheck() {
 
 Routine SpawnerManager::collectionPattern() {
     co_await seconds(1.0f);
-    while (!bonusPrefabSpawned && levelTime() < bonusPrefabTime) co_await seconds(1.0f);
+    while (!bonusPrefabSpawned && RunnerGameController::LevelTime() < bonusPrefabTime) co_await seconds(1.0f);
     bonusPrefabSpawned = true;
     SpawnSpecialPattern(bonusPrefab.get(), false);
 }
 
 // The chasing enemy's cues ----------------------------------------------------------------------------------------
 
-void SpawnerManager::StartCutSceneChase() {
+EnemyChasingController* SpawnerManager::chasingEnemyController() const {
     Object* enemy = chasingEnemy.get();
+    return enemy ? enemy->get<EnemyChasingController>() : nullptr;
+}
+
+void SpawnerManager::StartCutSceneChase() {
+    EnemyChasingController* enemy = chasingEnemyController();
     if (!enemy) return;
     glm::vec3 at = position() + Constants::enemyChasingCutScene1Init;
     at.z = 0;
     enemy->transform().setPosition(at);
-    enemy->send("CutScene", 1);
+    enemy->CutScene(1);
 }
 
 void SpawnerManager::startEndChase() {
     spdlog::info("startEndChase(): ----                      startEndChase");
-    Object* enemy = chasingEnemy.get();
+    EnemyChasingController* enemy = chasingEnemyController();
     Camera* camera = Camera::main();
     if (!enemy || !camera) return;
     glm::vec3 at = camera->position() + Constants::enemyChasingInitialPosition;
     at.z = 0;
     enemy->transform().setPosition(at);
-    enemy->send("ChaseEnd");
+    enemy->ChaseEnd();
 }
 
 void SpawnerManager::EnemyRunEnd() {
-    Object* enemy = chasingEnemy.get();
+    EnemyChasingController* enemy = chasingEnemyController();
     if (!enemy) return;
-    enemy->send(initialGameState == Model::GameStates::State_Escape ? "Slow" : "RunFast");
+    if (initialGameState == Model::GameStates::State_Escape)
+        enemy->Slow();
+    else
+        enemy->RunFast();
 }
 
 void SpawnerManager::winChase() {
-    Object* enemy = chasingEnemy.get();
-    Component* hero = NamedComponent::find("CharacterBehaviourScript");
+    EnemyChasingController* enemy = chasingEnemyController();
     if (!enemy) return;
-    if (hero) enemy->transform().setPosition(hero->position() + glm::vec3(15, 2, 0));
-    enemy->setActive(true);
-    enemy->send("SlowToWin");
+    if (CharacterBehaviourScript* hero = CharacterBehaviourScript::Instance())
+        enemy->transform().setPosition(hero->position() + glm::vec3(15, 2, 0));
+    enemy->object().setActive(true);
+    enemy->SlowToWin();
 }
 
 void SpawnerManager::LoadHero() {
@@ -373,7 +384,5 @@ void SpawnerManager::LoadHero() {
     hero_ = Ref<Object>(copy);
     if (GameManagerScript* manager = GameManagerScript::Instance()) manager->currentHeroState = HeroState;
 }
-
-float SpawnerManager::levelTime() { return static_cast<float>(World::current().time().time); }
 
 }  // namespace zarn

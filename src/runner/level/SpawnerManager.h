@@ -15,6 +15,7 @@
 
 namespace zarn {
 
+class EnemyChasingController;
 class PlatformSpawnerScript;
 
 /// The level layout, on the root of every level template (and of the endless spawner). While the hero runs to the
@@ -120,8 +121,7 @@ private:
     void findRoots();
     Routine specialPattern(Ref<Object> pattern);
     Routine collectionPattern();
-    /// The run clock: seconds of the run so far, battles left out.
-    static float levelTime();
+    EnemyChasingController* chasingEnemyController() const;
     PlatformSpawnerScript& down() const;
     PlatformSpawnerScript& middle() const;
     /// Lays one block of a pattern: its pieces under "PlatformsRoot", tinted and under one collider when it is a
