@@ -62,9 +62,12 @@ protected:
         Model::GAME_STATE = Model::GameStates::State_Standard;
     }
 
-    /// Opens a scene of `objects` (with a camera and the recorder), touch or keys.
-    void play(const std::string& objects, InputMode mode = InputMode::Keys) {
-        scene("Run", R"(<object name="GUI"><RunnerGameController/></object>)" + objects);
+    /// Opens a scene of `objects` (with a camera carrying `onCamera`, real time and the recorder), touch or keys.
+    void play(const std::string& objects, InputMode mode = InputMode::Keys, const std::string& onCamera = "") {
+        write("Scenes/Run.xml",
+              R"(<scene><object name="Main Camera" tag="MainCamera" at="0 0 -10"><Camera size="5"/>)" + onCamera +
+                  R"(</object><object name="GUI"><RunnerGameController/><IndependentTime/></object>)" + objects +
+                  "</scene>");
         input_ = std::make_unique<Input>(hands, mode);
         physics_ = std::make_unique<Physics>();
         world().addSystem(*physics_);
