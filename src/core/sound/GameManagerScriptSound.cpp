@@ -195,6 +195,7 @@ void GameManagerScript::PlayMusic(SoundNames name, bool loop) {
 }
 
 void GameManagerScript::PlayInTimeMusic(SoundNames name, float inTime) {
+    if (!musicChannel) LoadSounds();
     startTrack(*musicChannel, clipOf(AudioMusicsTable, name), settings.MusicVolume, true, inTime);
 }
 

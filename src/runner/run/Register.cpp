@@ -1,9 +1,16 @@
 #include "runner/run/Register.h"
 
 #include "platform/scene/ComponentType.h"
+#include "runner/run/RunnerGameController.h"
+#include "runner/run/VSCollisionTrigger.h"
+#include "runner/run/VSDialogController.h"
 
 namespace zarn {
 
-void registerRunnerRunComponents() {}
+void registerRunnerRunComponents() {
+    ComponentType::add<RunnerGameController>("RunnerGameController");
+    ComponentType::add<VSCollisionTrigger>("VSCollisionTrigger");
+    ComponentType::add<VSDialogController>("VSDialogController");
+}
 
 }  // namespace zarn

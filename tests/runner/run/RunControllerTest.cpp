@@ -1,0 +1,179 @@
+// The run controller's own rules: a run's start, its dialogs and the Back key, death and resurrection, the
+// frozen level time and the time-slow power-up.
+
+#include <gtest/gtest.h>
+
+#include "RunFixture.h"
+#include "core/state/GameManagerScript.h"
+#include "progression/adverts/RewardAds.h"
+#include "runner/pickups/PowerUpClick.h"
+
+namespace zarn::test {
+namespace {
+
+class RunController : public RunFixture {};
+
+TEST_F(RunController, AFreshRunUsesUpOneOfEachLimitedPowerUp) {
+    hero().doubleJumpCount = 0;
+    hero().timeSlowCount = 1;
+    hero().toughSkinCount = 3;
+    openRun();
+    EXPECT_EQ(hero().doubleJumpCount, 0);
+    EXPECT_EQ(hero().timeSlowCount, 0);
+    EXPECT_EQ(hero().toughSkinCount, 2);
+    EXPECT_EQ(timeScale(), 1.0f) << "nothing to offer with only the first level open";
+}
+
+TEST_F(RunController, TheBackKeyFollowsTheDialogThePlayerIsIn) {
+    RunnerGameController& run = openRun();
+    back();
+    EXPECT_EQ(run.currentGUIState, RunnerGameController::guiStates::pauseMenu);
+    EXPECT_TRUE(shown("PauseDialog"));
+    EXPECT_FALSE(shown("ButtonPause"));
+    EXPECT_EQ(timeScale(), 0.0f);
+
+    run.ButtonClick("Settings");
+    EXPECT_TRUE(shown("SettingsDialog"));
+    back();
+    EXPECT_EQ(run.currentGUIState, RunnerGameController::guiStates::pauseMenu) << "back from the settings";
+    EXPECT_FALSE(shown("SettingsDialog"));
+    EXPECT_TRUE(shown("PauseDialog"));
+
+    back();
+    EXPECT_EQ(run.currentGUIState, RunnerGameController::guiStates::none);
+    EXPECT_FALSE(shown("PauseDialog"));
+    EXPECT_TRUE(shown("ButtonPause"));
+    EXPECT_EQ(timeScale(), 1.0f);
+
+    run.InitVS();
+    back();
+    EXPECT_EQ(run.currentGUIState, RunnerGameController::guiStates::inactive) << "no way back from a battle's start";
+    EXPECT_FALSE(shown("PauseDialog"));
+}
+
+TEST_F(RunController, PauseNeverOpensOverAnotherDialog) {
+    RunnerGameController& run = openRun();
+    world().findPath("GUI/ButtonPause")->setActive(false);  // as the win, game-over and offer dialogs leave it
+    run.PauseGame();
+    EXPECT_FALSE(shown("PauseDialog"));
+    EXPECT_EQ(run.currentGUIState, RunnerGameController::guiStates::none);
+}
+
+TEST_F(RunController, DeathOpensTheResurrectionDialogAfterItsDelayOnce) {
+    const struct {
+        float delay;
+        bool blood;
+    } deaths[] = {{2.0f, false}, {1.0f, false}, {0.1f, true}};
+    for (const auto& death : deaths) {
+        SCOPED_TRACE(death.delay);
+        RunnerGameController& run = openRun();
+        run.GameOver(death.delay, death.blood);
+        run.GameOver(5.0f, false);  // a fall after the fatal hit changes nothing
+        EXPECT_EQ(hero().currentState, HeroGameState::HeroStates::dead);
+        wait(death.delay - 0.05f);
+        EXPECT_FALSE(shown("ResurrectionDialog"));
+        wait(0.1f);
+        EXPECT_TRUE(shown("ResurrectionDialog"));
+        EXPECT_EQ(run.currentGUIState, RunnerGameController::guiStates::resurrectionMenu);
+        EXPECT_EQ(timeScale(), 0.0f);
+        EXPECT_FALSE(shown("ButtonPause"));
+    }
+}
+
+TEST_F(RunController, AnExtraLifeResurrectsAndContinueEndsTheRun) {
+    RunnerGameController& run = openRun();
+    hero().extraLifeCount = 1;
+    hero().currentScore = 420;
+    run.GameOver(0.1f, false);
+    wait(0.2f);
+    run.ButtonClick("BtnResDialogExtraLife");
+    EXPECT_EQ(hero().extraLifeCount, 0);
+    EXPECT_EQ(hero().currentScore, 420) << "the run goes on";
+    EXPECT_FALSE(shown("ResurrectionDialog"));
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(run.currentGUIState, RunnerGameController::guiStates::none);
+
+    hero().Resurrect();  // what the hero's body does when it is put back, and there is none here
+    run.GameOver(0.1f, false);
+    wait(0.2f);
+    back();  // as "BtnResDialogContinue"
+    EXPECT_EQ(run.currentGUIState, RunnerGameController::guiStates::gameOverMenu);
+    EXPECT_TRUE(shown("GameOverDialog"));
+    EXPECT_FALSE(shown("ResurrectionDialog"));
+}
+
+TEST_F(RunController, TheLevelTimeOfResultsIsFrozenAtItsFirstReading) {
+    openRun();
+    wait(3.0f);
+    const float first = RunnerGameController::LevelWinTime(false);
+    EXPECT_NEAR(first, 3.0f, 0.05f);
+    wait(2.0f);
+    EXPECT_EQ(RunnerGameController::LevelWinTime(false), first);
+    EXPECT_NEAR(RunnerGameController::LevelTime(), 5.0f, 0.05f) << "the live clock runs on";
+}
+
+TEST_F(RunController, TimeSlowHalvesTheGameFor10SecondsAndIsIgnoredWhileTimeStandsStill) {
+    RunnerGameController& run = openRun();
+    PowerUpClick& button = *run.timeSlowPowerUp;
+    button.currentValue = button.maxValue;
+
+    world().time().scale = 0;  // a dialog is open
+    run.ButtonTimeSlowClick();
+    EXPECT_EQ(timeScale(), 0.0f) << "the game must not start again behind the dialog";
+    EXPECT_EQ(button.currentValue, button.maxValue);
+
+    world().time().scale = 1;
+    run.ButtonTimeSlowClick();
+    frames(1);
+    EXPECT_EQ(timeScale(), 0.5f);
+    wait(19.9f);
+    EXPECT_EQ(timeScale(), 0.5f);
+    wait(0.2f);
+    EXPECT_EQ(timeScale(), 1.0f) << "10 s of game time at half speed";
+}
+
+TEST_F(RunController, TheControlsModeChoosesTheButtonsShown) {
+    using Mode = Settings::ControlsModes;
+    const struct {
+        Mode mode;
+        std::vector<bool> shown;
+    } cases[] = {{Mode::Standard, {true, true, true, true, true}},
+                 {Mode::ScreenClick, {false, false, true, true, true}},
+                 {Mode::Keyboard, {false, false, true, false, false}}};
+    RunnerGameController& run = openRun();
+    for (const auto& c : cases) {
+        GameManagerScript::Instance()->settings.controlsMode = c.mode;
+        run.SetControlsButtons();
+        std::vector<bool> shownNow;
+        for (const auto& child : world().findPath("GUI/ControlButtons")->children())
+            shownNow.push_back(child->activeSelf());
+        EXPECT_EQ(shownNow, c.shown) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(RunController, RepeatingTheLevelAfterTheBossCutSceneTakesTheLevelsModeAgain) {
+    RunnerGameController& run = openRun();
+    run.StartCutSceneChase();
+    EXPECT_EQ(Model::GAME_STATE, Model::GameStates::State_Inactive);
+    run.StartCutSceneChase();  // a second contact changes nothing
+    EXPECT_EQ(Model::GAME_STATE, Model::GameStates::State_Inactive);
+    run.ButtonClick("RepeatLevel");
+    EXPECT_NE(Model::GAME_STATE, Model::GameStates::State_Inactive);
+}
+
+TEST_F(RunController, TheLifePointVideoPaysOnlyWhereTwoMoreFit) {
+    const struct { int before, after; } cases[] = {{9, 9}, {8, 10}, {0, 0}};
+    RunnerGameController& run = openRun();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        hero().currentLifePoints = c.before;
+        run.ButtonClick("ButtonWatchAdForLife");
+        RewardAds::OnOtherAdSuccess();
+        EXPECT_EQ(hero().currentLifePoints, c.after);
+        RewardAds::OnOtherAdSuccess();  // its handler took itself off
+        EXPECT_EQ(hero().currentLifePoints, c.after);
+    }
+}
+
+}  // namespace
+}  // namespace zarn::test
