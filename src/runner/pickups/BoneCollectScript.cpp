@@ -9,14 +9,19 @@
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
 #include "runner/pickups/BonusCollectScript.h"
-#include "runner/pickups/RunnerLink.h"
 #include "runner/pickups/ScaleToZero.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn {
 
 void BoneCollectScript::describe(Schema<BoneCollectScript>& s) {
     s.field("bonusCollect", &BoneCollectScript::bonusCollect);
     s.method("EatAnim", &BoneCollectScript::EatAnim);
+}
+
+RunnerGameController* BoneCollectScript::runnerGameController() {
+    if (!runnerGameController_) runnerGameController_ = RunnerGameController::find();
+    return runnerGameController_.tryGet();
 }
 
 void BoneCollectScript::onCreate() {
@@ -39,7 +44,7 @@ bool BoneCollectScript::drawBonus() {
     if (!bonusCollect) return false;
     const float now = static_cast<float>(world().time().time);
     if (!(now - lastBonusSpawnTime > bonusSpacing)) return false;
-    if (RunnerLink::specialPatternRunning()) return false;
+    if (RunnerGameController* run = runnerGameController(); run && run->specialPlatfrom) return false;
     GameManagerScript* manager = GameManagerScript::Instance();
     if (!manager || manager->heroGameState.currentState != HeroGameState::HeroStates::alive) return false;
     const float r = CoreServices::current().system.gameRandom.range(0.0f, 1.0f);

@@ -14,6 +14,8 @@ namespace zarn {
 /// whose collider carries the tag "BoneCollect". Each time it is laid it may turn itself into a bonus pickup:
 /// at most one piece every 10 s of game time (across runs), never while a bonus's special pattern runs or the
 /// hero is anything but alive, with a chance of 6 % (4 % once a heart has been drawn in the run).
+class RunnerGameController;
+
 class BoneCollectScript final : public Component {
 public:
     static void describe(Schema<BoneCollectScript>& s);
@@ -29,6 +31,10 @@ public:
 
     TemplateRef bonusCollect;  ///< The bonus pickup that replaces the piece.
 
+    /// The scene's run controller, found once and shared by every piece; looked for again once it is gone (a new
+    /// scene). Null outside a run.
+    static RunnerGameController* runnerGameController();
+
 private:
     void onCreate() override;
     void onEnable() override;
@@ -39,6 +45,7 @@ private:
 
     glm::vec3 initScale{1.0f};
     Ref<ParticleSystem> systemParticles;
+    static inline Ref<RunnerGameController> runnerGameController_;
 };
 
 }  // namespace zarn

@@ -1,5 +1,7 @@
 #include "runner/pickups/BonusCollectScript.h"
 
+#include <spdlog/spdlog.h>
+
 #include "core/CoreServices.h"
 #include "core/state/Constants.h"
 #include "platform/physics/Collider.h"
@@ -7,8 +9,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
-#include "runner/pickups/RunnerLink.h"
 #include "runner/pickups/ScaleToZero.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn {
 
@@ -29,6 +31,7 @@ void BonusCollectScript::onCreate() {
     initScale = transform().localScale();
     systemParticles = object().getInChildren<ParticleSystem>(true);
     spriteRendrer = object().get<SpriteRenderer>();
+    runnerGameController = RunnerGameController::find();
 }
 
 Collider* BonusCollectScript::Collider2D() {
@@ -65,7 +68,11 @@ void BonusCollectScript::Eat() {
     if (Collider* c = Collider2D()) c->setEnabled(false);
     if (ParticleSystem* particles = systemParticles.tryGet()) particles->stop();
     start("ScaleToZero", ScaleToZero(object().self()));
-    RunnerLink::eatBonus(currentBonus);
+    if (!runnerGameController) runnerGameController = RunnerGameController::find();
+    if (RunnerGameController* run = runnerGameController.tryGet())
+        run->EatBonus(currentBonus);
+    else
+        spdlog::warn("bonus {} eaten with no run to grant it", static_cast<int>(currentBonus));
 }
 
 }  // namespace zarn

@@ -17,6 +17,8 @@ namespace zarn {
 /// A bonus pickup of the run, a pooled copy that a piece of meat turned into (tag "BonusCollect"). Each time it is
 /// laid it draws one of the five bonus kinds and shows its picture; eaten, it shrinks away and the run controller
 /// grants the bonus.
+class RunnerGameController;
+
 class BonusCollectScript final : public Component {
 public:
     enum class Bonuses { Magnet = 0, ScoreBooster = 1, FearlessKiller = 2, UnbeatableSprinter = 3, LifePoint = 4 };
@@ -54,6 +56,7 @@ private:
     Ref<ParticleSystem> systemParticles;
     Ref<SpriteRenderer> spriteRendrer;
     Ref<Collider> newCollider2D;
+    Ref<RunnerGameController> runnerGameController;
 };
 
 template <>

@@ -7,6 +7,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "runner/pickups/BoneCollectScript.h"
 #include "runner/pickups/BonusCollectScript.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn::test {
 namespace {
@@ -182,6 +183,24 @@ TEST_F(MeatAndBonusTest, AnEatenPickupShrinksOnGameTimeThenGoesBackToItsPool) {
         EXPECT_TRUE(again.get<Collider>()->enabled());
         Recycle(again.self());
     }
+}
+
+TEST_F(MeatAndBonusTest, NoPieceChangesWhileABonusPatternRunsAndAnEatenBonusIsGrantedByTheRun) {
+    RunnerGameController& run =
+        *build(R"(<object name="GUI"><RunnerGameController/></object>)").get<RunnerGameController>();
+    frames(1);
+    run.specialPlatfrom = true;
+    EXPECT_EQ(changes(800), 0);
+    run.specialPlatfrom = false;
+    EXPECT_GT(changes(800), 0);
+
+    Object& b = Spawn(bonus, row, glm::vec3(0.0f));
+    BonusCollectScript& script = *b.get<BonusCollectScript>();
+    script.currentBonus = Bonuses::LifePoint;
+    hero().currentLifePoints = 2;
+    script.Eat();
+    EXPECT_EQ(run.lastBonusActivated, Bonuses::LifePoint);
+    EXPECT_EQ(hero().currentLifePoints, 3) << "the run grants the heart";
 }
 
 }  // namespace

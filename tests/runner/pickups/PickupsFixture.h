@@ -15,7 +15,8 @@
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
 #include "platform/render/Renderer.h"
-#include "runner/pickups/Register.h"
+#include "progression/Register.h"
+#include "runner/Register.h"
 
 namespace zarn::test {
 
@@ -43,7 +44,8 @@ protected:
         registerAnimationComponents();
         registerAudioComponents();
         registerCoreUiComponents();
-        registerRunnerPickupsComponents();
+        registerProgressionComponents();
+        registerRunnerComponents();
         ComponentType::add<ClickLog>("ClickLog");
         write("atlases/Test.png", "");  // never drawn: the renderer here draws nothing
         write("atlases/Test.xml", R"(<atlas width="512" height="256" image="Test.png">
@@ -51,6 +53,7 @@ protected:
   <sprite name="icon" x="100" y="0" w="80" h="80" pivotX="40" pivotY="40" ppu="100"/>
   <sprite name="icon2" x="200" y="0" w="80" h="80" pivotX="40" pivotY="40" ppu="100"/>
 </atlas>)");
+        write("Ads/RewardAds.xml", R"(<object name="RewardAds"><RewardAds/></object>)");
         write("Audio/Sounds.xml", R"(<object name="Sounds"/>)");  // no device: the channels play silence
         content();
         manager_ = &startManager();
