@@ -27,7 +27,8 @@ void RecyclerScript::onEnable() {
 void RecyclerScript::onDisable() {
     // Going back to the pool deactivates the object, which ends the routines; the strip's collider goes with it,
     // so that pooled copies never gather colliders.
-    if (!destroyCollider) return;
+    // An object on its way out takes its collider along.
+    if (!destroyCollider || object().destroyed()) return;
     if (auto* box = object().get<BoxCollider>()) destroy(*box);
     destroyCollider = false;
 }

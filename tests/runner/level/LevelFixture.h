@@ -49,6 +49,9 @@ protected:
 
     /// The world over the test's folder and the game's assets, with physics and a renderer of that screen.
     World& open(int width = 1280, int height = 720) {
+        world_.reset();
+        physics_.reset();
+        renderer_.reset();
         assets_ = std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_ASSETS_DIR, ZARN_BAKED_DIR});
         world_ = std::make_unique<World>(*assets_);
         physics_ = std::make_unique<Physics>();
@@ -58,8 +61,9 @@ protected:
         return *world_;
     }
 
-    /// The scene's fixed objects and a pool of `pooled` templates (resource paths), `copies` idle copies each.
-    void scene(const std::vector<std::string>& pooled, int copies = 4) {
+    /// A new world whose scene holds the fixed objects and a pool of `pooled` templates (resource paths), `copies`
+    /// idle copies each, seen on a screen of that size. Content written after this is not seen.
+    void scene(const std::vector<std::string>& pooled, int copies = 4, int width = 1280, int height = 720) {
         std::string pools;
         for (const auto& p : pooled) pools += "<item size=\"" + std::to_string(copies) + "\" prefab=\"" + p + "\"/>";
         write("Scenes/LevelTest.xml",
@@ -68,7 +72,8 @@ protected:
               "<object name=\"EnemiesRoot\"/><object name=\"ObjectPool\"><ObjectPool>"
               "<startupPools>" +
                   pools + "</startupPools></ObjectPool></object></scene>");
-        if (!world_) open();
+        world_.reset();
+        open(width, height);
         world().loadSceneNow("LevelTest");
     }
     /// The test pieces' pools.

@@ -1,0 +1,182 @@
+// The game's own levels and patterns: laid out of sight on every screen shape, with ground that goes on from one
+// pattern to the next and pits and ledges that one jump clears.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "LevelFixture.h"
+#include "platform/animation/Register.h"
+#include "runner/Register.h"
+#include "runner/level/PlatformBlockGenerator.h"
+
+namespace zarn::test {
+namespace {
+
+constexpr float m = 1.525f, o = 0.72f;
+
+/// The surface a block gives, in its pattern's frame.
+struct Surface {
+    float start, end, y;
+    bool final;
+    PlatformBlockGenerator::edgeElements edges;
+};
+
+std::vector<Surface> surfacesOf(const Object& pattern) {
+    std::vector<Surface> out;
+    for (const auto& child : pattern.children()) {
+        const auto* block = child->get<PlatformBlockGenerator>();
+        if (!block) continue;
+        const float x = child->transform().localPosition().x;
+        const bool leftEdge = block->PlatfromEdgesType == PlatformBlockGenerator::edgeElements::all ||
+                              block->PlatfromEdgesType == PlatformBlockGenerator::edgeElements::left;
+        const bool rightEdge = block->PlatfromEdgesType == PlatformBlockGenerator::edgeElements::all ||
+                               block->PlatfromEdgesType == PlatformBlockGenerator::edgeElements::right;
+        const float start = leftEdge ? x - o : x - m / 2;
+        const float end = (leftEdge ? x + o : x) + block->length * m - m / 2 + (rightEdge ? o : 0);
+        out.push_back(
+            {start, end, child->transform().localPosition().y, block->finalPlatform, block->PlatfromEdgesType});
+    }
+    return out;
+}
+
+class LevelContentTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        registerRunnerComponents();
+        registerAnimationComponents();
+    }
+    /// The game's piece and meat templates, pooled as the run scene pools them.
+    std::vector<std::string> gamePools() {
+        std::vector<std::string> pools;
+        for (const char* kind : {"Ground", "Ledge", "Block"})
+            for (const char* side : {"Left", "Middle", "Right"})
+                pools.push_back(std::string("Platforms/") + kind + side);
+        pools.push_back("Pickups/BoneCollect");
+        return pools;
+    }
+    std::vector<std::string> levels() { return {"Levels/Level0", "Levels/Level1"}; }
+
+    /// Plays a level on a screen of that size while the camera runs at `speed` to x 600, and counts the copies that
+    /// were laid where the camera already showed them (`gap` replaces the level's randomPatternWidth when set).
+    int laidInView(const std::string& path, int width, int height, float speed, int& patterns, float gap = NAN) {
+        scene(gamePools(), 40, width, height);
+        SpawnerManager& s = *make(path).get<SpawnerManager>();
+        if (!std::isnan(gap)) s.randomPatternWidth = gap;
+        camera().transform().setPosition(glm::vec3(-7.5f, 1, -10));
+        s.ResetLevel();
+        frames(30);
+        const float halfView = camera().viewSize().x / 2;
+        // Every copy laid, by where it was laid: a copy the pool hands out again is a new laying.
+        std::map<std::pair<Object*, float>, bool> seen;
+        int inView = 0;
+        auto look = [&](bool check) {
+            for (const char* root : {"PlatformsRoot", "EnemiesRoot"})
+                for (Object* laid : laidUnder(root)) {
+                    const float x = laid->transform().position().x;
+                    if (!seen.emplace(std::make_pair(laid, x), true).second || !check) continue;
+                    const float left = x - (laid->name().starts_with("BoneCollect") ? 0.45f : m / 2);
+                    if (left <= camera().position().x + halfView) {
+                        ++inView;
+                        if (std::isnan(gap) && inView == 1)
+                            ADD_FAILURE()
+                                << laid->name() << " laid in view at " << x << ", camera at " << camera().position().x;
+                    }
+                }
+        };
+        look(false);  // the start of the level is laid before the run shows it
+        patterns = 0;
+        float lastEnd = s.patternEndX;
+        while (camera().position().x < 600) {
+            moveCamera(speed / 60);
+            frames(1);
+            look(true);
+            if (s.patternEndX != lastEnd) ++patterns, lastEnd = s.patternEndX;
+        }
+        return inView;
+    }
+};
+
+TEST_F(LevelContentTest, NothingIsLaidInViewFrom4To3To21To9) {
+    struct Screen {
+        int width, height;
+    };
+    for (const std::string& path : levels())
+        for (Screen screen : {Screen{1024, 768}, Screen{2520, 1080}})
+            for (float speed : {10.0f, 15.0f}) {
+                SCOPED_TRACE(path + " " + std::to_string(screen.width) + "x" + std::to_string(screen.height) + " at " +
+                             std::to_string(speed));
+                int patterns = 0;
+                EXPECT_EQ(laidInView(path, screen.width, screen.height, speed, patterns), 0);
+                EXPECT_GT(patterns, 15);
+            }
+    // The spawner's own default gap would lay the next sequence behind the hero, and the check sees it.
+    int patterns = 0;
+    EXPECT_GT(laidInView("Levels/Level1", 2520, 1080, 10, patterns, 50.0f), 0);
+}
+
+TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedge) {
+    scene(gamePools(), 1);
+    for (const std::string& path : levels()) {
+        SpawnerManager& s = *make(path).get<SpawnerManager>();
+        ASSERT_FALSE(s.patternsArray.empty()) << path;
+        for (const TemplateRef& ref : s.patternsArray) {
+            ASSERT_TRUE(ref) << path;
+            const Object& pattern = *ref.get();
+            SCOPED_TRACE(pattern.name());
+            auto surfaces = surfacesOf(pattern);
+            std::vector<Surface> ground, ledges;
+            for (auto& sf : surfaces) (std::abs(sf.y + 3.7f) < 1e-4 ? ground : ledges).push_back(sf);
+            std::sort(ground.begin(), ground.end(), [](auto& a, auto& b) { return a.start < b.start; });
+            ASSERT_FALSE(ground.empty());
+            // The ground goes on from the one before: it starts with middles at the pattern's origin...
+            EXPECT_NEAR(ground.front().start, -m / 2, 1e-4);
+            EXPECT_TRUE(ground.front().edges == PlatformBlockGenerator::edgeElements::none ||
+                        ground.front().edges == PlatformBlockGenerator::edgeElements::right);
+            // ...and ends open, in one final block, the last of the ground.
+            int finals = 0;
+            for (auto& sf : surfaces) finals += sf.final;
+            EXPECT_EQ(finals, 1);
+            EXPECT_TRUE(ground.back().final);
+            EXPECT_TRUE(ground.back().edges == PlatformBlockGenerator::edgeElements::none ||
+                        ground.back().edges == PlatformBlockGenerator::edgeElements::left);
+            // Pits are short enough for one jump at the lowest speed, with a quarter second to react.
+            for (size_t i = 1; i < ground.size(); ++i) {
+                const float pit = ground[i].start - ground[i - 1].end;
+                EXPECT_GE(pit, -1e-4) << "ground blocks overlap";
+                EXPECT_LE(pit, 4.6f) << "a pit at " << ground[i - 1].end;
+                EXPECT_GE(ground[i].end - ground[i].start, 3.0f) << "room to land after a pit";
+            }
+            // Ledges stand at the two heights, each reachable by one jump from ground or from the lower ledge.
+            for (auto& ledge : ledges) {
+                const bool low = std::abs(ledge.y + 0.7f) < 1e-4, high = std::abs(ledge.y - 2.0f) < 1e-4;
+                EXPECT_TRUE(low || high) << "a ledge at " << ledge.y;
+                if (!high) continue;
+                bool reachable = false;
+                for (auto& below : ledges)
+                    if (std::abs(below.y + 0.7f) < 1e-4 && ledge.start - below.end < 3.5f && ledge.start > below.start)
+                        reachable = true;
+                EXPECT_TRUE(reachable) << "a high ledge at " << ledge.start;
+            }
+            // Meat lies where a run or a jump takes the hero: no higher than a jump from the top ledge.
+            for (const auto& child : pattern.children()) {
+                if (!child->name().starts_with("BoneCollect")) continue;
+                const float y = child->transform().localPosition().y;
+                EXPECT_GT(y, -3.3f);
+                EXPECT_LT(y, 2.9f + 3.5f);
+            }
+        }
+        EXPECT_FALSE(s.TutorialPrefab) << path << " names no tutorial: the first-run controls dialog comes instead";
+    }
+}
+
+TEST_F(LevelContentTest, LevelsCarryTheirNumbers) {
+    scene(gamePools(), 1);
+    EXPECT_EQ(make("Levels/Level0").get<SpawnerManager>()->levelNo, 0);
+    EXPECT_EQ(make("Levels/Level1").get<SpawnerManager>()->levelNo, 1);
+}
+
+}  // namespace
+}  // namespace zarn::test
