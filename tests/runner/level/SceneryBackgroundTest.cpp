@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "platform/animation/Register.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Register.h"
+#include "platform/render/SpriteRenderer.h"
+#include "runner/level/Register.h"
+
+namespace zarn::test {
+namespace {
+
+// The game's own backgrounds, placed as the run places them, under a camera that runs a long way: whatever the
+// screen from 4:3 to 21:9 and whatever the zoom, the sky fills the view and every repeating layer spans it.
+class SceneryBackgroundTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        registerRenderComponents();
+        registerAnimationComponents();
+        registerRunnerLevelComponents();
+        assets_ = std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_ASSETS_DIR, ZARN_BAKED_DIR});
+        world_ = std::make_unique<World>(*assets_);
+        camera_ = &build(R"(<object name="Main Camera" tag="MainCamera" at="0 0.5 -10"><Camera/></object>)");
+    }
+
+    /// Instantiates the template 0.5 above where it stands and hangs it under the camera where it is.
+    Object& place(const std::string& path) {
+        const Object& original = world().assets().requireTemplate(path);
+        Object& copy = instantiate(original);
+        copy.transform().setPosition(copy.transform().position() + glm::vec3(0, 0.5f, 0));
+        copy.setParent(camera_, true);
+        return copy;
+    }
+
+    /// The horizontal span of a layer's pictures and its lowest point, in world units.
+    static Rect extent(const Object& layer) {
+        std::vector<SpriteRenderer*> pictures;
+        layer.getAllInChildren(pictures);
+        Rect r;
+        for (auto* p : pictures) r.grow(p->bounds());
+        return r;
+    }
+
+    Object* camera_ = nullptr;
+};
+
+struct View {
+    const char* name;
+    float aspect;
+    float size;
+    float y;  ///< The camera's height at rest: its floor rises with its size.
+};
+const View views[] = {{"4:3", 4.0f / 3.0f, 6.75f, 2.05f},
+                      {"16:9", 16.0f / 9.0f, 5.2f, 0.5f},
+                      {"21:9", 21.0f / 9.0f, 5.2f, 0.5f},
+                      {"battle zoom", 16.0f / 9.0f, 3.5f, 0.5f}};
+
+TEST_F(SceneryBackgroundTest, EveryLayerSpansTheViewWhileTheCameraRunsBothWays) {
+    for (const char* path : {"Backgrounds/DayMaroko", "Backgrounds/NightMaroko"}) {
+        SCOPED_TRACE(path);
+        camera_->transform().setPosition(glm::vec3(0, 0.5f, -10));
+        Object& bg = place(path);
+        frames(1);
+        const std::vector<std::string> layers = {"FarRidge", "Dunes", "Bank"};
+        float x = 0.0f;
+        for (int frame = 0; frame < 60 * 150; ++frame) {
+            // 100 s at full speed, then back for 50 s, as an escape's camera may run.
+            x += frame < 60 * 100 ? 10.0f / 60.0f : -10.0f / 60.0f;
+            camera_->transform().setPosition(glm::vec3(x, 0.5f, -10));
+            frames(1);
+            if (frame % 7) continue;
+            for (const View& v : views) {
+                // The background hangs from the camera, so only the view's place around it matters.
+                const glm::vec2 half(v.size * v.aspect, v.size);
+                const glm::vec2 centre(x, 0.5f);
+                const Rect sky = extent(*bg.child("Sky"));
+                ASSERT_LE(sky.min.x, centre.x - half.x) << v.name << " frame " << frame;
+                ASSERT_GE(sky.max.x, centre.x + half.x) << v.name;
+                ASSERT_LE(sky.min.y, centre.y - half.y - 1.0f) << v.name;
+                ASSERT_GE(sky.max.y, centre.y + half.y + 1.0f) << v.name;
+                for (const std::string& name : layers) {
+                    const Rect r = extent(*bg.child(name));
+                    ASSERT_LE(r.min.x, centre.x - half.x) << name << " " << v.name << " frame " << frame;
+                    ASSERT_GE(r.max.x, centre.x + half.x) << name << " " << v.name << " frame " << frame;
+                }
+                // The bank in front reaches below any view: a pit shows it, never the camera's clear colour.
+                ASSERT_LE(extent(*bg.child("Bank")).min.y, centre.y - half.y - 1.0f) << v.name;
+            }
+        }
+        destroy(bg);
+        frames(1);
+    }
+}
+
+TEST_F(SceneryBackgroundTest, PalmsAndMesasKeepComingBackIntoAWideView) {
+    Object& bg = place("Backgrounds/DayMaroko");
+    frames(1);
+    int palmless = 0, mesaless = 0, samples = 0;
+    for (int frame = 0; frame < 60 * 200; ++frame) {
+        const float x = frame * 10.0f / 60.0f;
+        camera_->transform().setPosition(glm::vec3(x, 0.5f, -10));
+        frames(1);
+        if (frame % 30) continue;
+        ++samples;
+        auto anyInView = [&](const char* holder) {
+            for (auto& child : bg.child(holder)->children()) {
+                const Rect r = extent(*child);
+                if (!r.empty() && r.max.x > x - 12.15f && r.min.x < x + 12.15f && r.max.y > -3.0f) return true;
+            }
+            return false;
+        };
+        palmless += !anyInView("Bank");
+        mesaless += !anyInView("Mesas");
+    }
+    // Random re-entries may leave a stretch bare now and then, never for long.
+    EXPECT_LT(palmless, samples / 5);
+    EXPECT_LT(mesaless, samples / 5);
+}
+
+}  // namespace
+}  // namespace zarn::test
