@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "runner/camera/SmoothDamp.h"
-#include "runner/hero/NamedComponents.h"
+#include "runner/enemies/EnemyChasingController.h"
 #include "runner/hero/Platformer2DUserControl.h"
 
 namespace zarn {
@@ -70,7 +70,7 @@ void Camera2DFollow::SetFollowTarget(FollowTarget which) {
             break;
         }
         case FollowTarget::ENEMY: {
-            Component* enemy = NamedComponents::find("EnemyChasingController");
+            auto* enemy = World::current().findOfType<EnemyChasingController>();
             target = enemy ? enemy->object().self() : Ref<Object>();
             break;
         }

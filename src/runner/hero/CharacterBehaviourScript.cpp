@@ -16,8 +16,11 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/World.h"
 #include "platform/system/Random.h"
-#include "runner/hero/NamedComponents.h"
+#include "runner/enemies/StoneScript.h"
 #include "runner/hero/PlatformerCharacter2D.h"
+#include "runner/pickups/BoneCollectScript.h"
+#include "runner/pickups/BonusCollectScript.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn {
 
@@ -165,7 +168,7 @@ void CharacterBehaviourScript::entered(Object& other) {
         getHit("Lava");
         lastSwampHitTime = now;
     } else if (tag == "BoneCollect") {
-        NamedComponents::callOn(other, "EatAnim");
+        if (auto* meat = other.getInChildren<BoneCollectScript>(true)) meat->EatAnim();
         if (manager) manager->PlaySoundEffect(SoundNames::BoneEat);
         spawnFx(BoneEatFx, at);
         if (HeroGameState* state = heroGameState()) {
@@ -173,7 +176,7 @@ void CharacterBehaviourScript::entered(Object& other) {
             state->GetHit("BoneCollect");
         }
     } else if (tag == "BonusCollect") {
-        NamedComponents::callOn(other, "Eat");
+        if (auto* bonus = other.getInChildren<BonusCollectScript>(true)) bonus->Eat();
         spawnFx(BoneEatFx, at);
     } else if (tag == "Geiser") {
         spawnFx(GeiserFx, blowAt);
@@ -198,7 +201,7 @@ void CharacterBehaviourScript::entered(Object& other) {
             getHit("Snake");
         }
     } else if (tag == "BigBossTrigger") {
-        NamedComponents::call("RunnerGameController", "StartCutSceneChase");
+        if (RunnerGameController* run = RunnerGameController::find()) run->StartCutSceneChase();
     }
 
     if (other.name() != "BoneCollect(Clone)") lastTrigger = other.self();
@@ -227,7 +230,7 @@ void CharacterBehaviourScript::onCollisionEnter(const Collision& collision) {
             manager->PlayHitStoneSound(SoundNames::VekkHit1);
         }
     const std::string tag = other->tag();  // the stone may put itself away when it explodes
-    NamedComponents::callOn(*other, "Explode");
+    if (auto* stone = other->getInChildren<StoneScript>(true)) stone->Explode();
     if (unprotected()) {
         if (Animator* a = anim.tryGet()) a->setTrigger("Hit1");
         bloodSplash(collision.points.empty() ? glm::vec2(object().transform().position()) : collision.points.front());

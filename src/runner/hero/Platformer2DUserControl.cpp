@@ -7,15 +7,11 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "runner/hero/ButtonRunnerTouchEffect.h"
-#include "runner/hero/NamedComponents.h"
 #include "runner/hero/PlatformerCharacter2D.h"
 #include "runner/hero/TouchZones.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn {
-
-namespace {
-constexpr const char* controllerType = "RunnerGameController";
-}
 
 void Platformer2DUserControl::describe(Schema<Platformer2DUserControl>& s) {
     s.method("TurnOff", &Platformer2DUserControl::TurnOff)
@@ -29,8 +25,7 @@ void Platformer2DUserControl::onCreate() {
     screenWidth = static_cast<float>(screen.x);
     screenHeight = static_cast<float>(screen.y);
     clickablebuttonWidthPixels = 0.24f * screenHeight;
-    if (Component* controller = NamedComponents::find(controllerType))
-        runnerGameController = controller->object().self();
+    runnerGameController = RunnerGameController::find();
     findButtons();
 }
 
@@ -38,7 +33,7 @@ void Platformer2DUserControl::findButtons() {
     buttons_.clear();
     // The control pictures hang below the run controller's "ControlButtons".
     Object* holder = nullptr;
-    if (Object* gui = runnerGameController.tryGet()) holder = gui->descendant("ControlButtons");
+    if (RunnerGameController* run = runnerGameController.tryGet()) holder = run->ControlButtons.tryGet();
     if (!holder && World::exists()) holder = World::current().find("ControlButtons");
     if (!holder) return;
     for (const auto& child : holder->children())
@@ -54,12 +49,11 @@ void Platformer2DUserControl::onEnable() { start(recordButtonMode()); }
 
 Routine Platformer2DUserControl::recordButtonMode() {
     co_await nextFrame();
-    Component* spawner = NamedComponents::find("SpawnerManager");
-    if (auto mode = spawner ? NamedComponents::textField(*spawner, "activeButtonsModes") : std::nullopt) {
-        buttonMode = *mode;
+    if (const SpawnerManager* spawner = World::current().findOfType<SpawnerManager>()) {
+        buttonMode = spawner->activeButtonsMode;
     } else {
         spdlog::warn("Spawner manager not found button mode set to all");
-        buttonMode = "all";
+        buttonMode = SpawnerManager::activeButtonsModes::all;
     }
 }
 
@@ -128,7 +122,10 @@ void Platformer2DUserControl::readKeys(Settings& settings) {
     if (settings.GetKey(Names::Slow)) moveSpeed = 0.5f;
     if (settings.GetKey(Names::Crouch)) crouch = true;
     if (settings.GetKeyDown(Names::Attack)) attack = true;
-    if (settings.GetKeyDown(Names::TimeSlow)) NamedComponents::call(controllerType, "ButtonTimeSlowClick");
+    if (settings.GetKeyDown(Names::TimeSlow)) {
+        if (!runnerGameController) runnerGameController = RunnerGameController::find();
+        if (RunnerGameController* run = runnerGameController.tryGet()) run->ButtonTimeSlowClick();
+    }
 }
 
 }  // namespace zarn

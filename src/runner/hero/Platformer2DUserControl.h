@@ -1,14 +1,15 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "runner/level/SpawnerManager.h"
 
 namespace zarn {
 
 class ButtonRunnerTouchEffect;
 class PlatformerCharacter2D;
+class RunnerGameController;
 struct Settings;
 struct Touch;
 
@@ -32,8 +33,9 @@ public:
     float clickablebuttonWidthPixels = 0.0f;  ///< 0.24 of the screen's height.
     float touchDuration = 0.0f;               ///< How long the down-zone touch has lasted; one value for every finger.
     bool userControl = true;                  ///< Input is read.
-    Ref<Object> runnerGameController;         ///< The object of the scene's run controller, or empty.
-    std::string buttonMode;                   ///< The level's button set, recorded a frame after each enabling.
+    Ref<RunnerGameController> runnerGameController;  ///< The scene's run controller, or empty.
+    /// The level's button set, recorded a frame after each enabling; which pictures show is the controller's.
+    SpawnerManager::activeButtonsModes buttonMode = SpawnerManager::activeButtonsModes::all;
 
     /// The control pictures in child order: 0 jump, 1 down, 2 slow, 3 attack.
     const std::vector<Ref<ButtonRunnerTouchEffect>>& buttons() const { return buttons_; }

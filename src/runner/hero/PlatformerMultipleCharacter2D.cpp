@@ -7,7 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/World.h"
 #include "runner/hero/CharacterBehaviourScript.h"
-#include "runner/hero/NamedComponents.h"
+#include "runner/level/SpawnerManager.h"
 
 namespace zarn {
 
@@ -20,8 +20,7 @@ void PlatformerMultipleCharacter2D::onCreate() {
     rigBody = object().get<Rigidbody>();
     // The level's layout names the stage the hero starts at.
     int stage = defaultStage;
-    if (Component* spawner = NamedComponents::find("SpawnerManager"))
-        stage = NamedComponents::intField(*spawner, "HeroState").value_or(defaultStage);
+    if (const SpawnerManager* spawner = World::current().findOfType<SpawnerManager>()) stage = spawner->HeroState;
     LoadHeroState(stage);
 }
 

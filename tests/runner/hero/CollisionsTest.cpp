@@ -6,6 +6,7 @@
 
 #include "HeroFixture.h"
 #include "core/state/Constants.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 
 namespace zarn::test {
@@ -14,10 +15,13 @@ namespace {
 
 class Collisions : public HeroFixture {
 protected:
-    /// A trigger of `tag` far from the hero, named `name`. The recorder stands in for the pickups' scripts.
+    /// A trigger of `tag` far from the hero, named `name`; meat and bonuses carry their scripts.
     static std::string thing(const std::string& name, const std::string& tag) {
+        const std::string script = tag == "BoneCollect"    ? "<BoneCollectScript/>"
+                                   : tag == "BonusCollect" ? "<BonusCollectScript/>"
+                                                           : "";
         return "<object name=\"" + name + "\" tag=\"" + tag +
-               "\" at=\"0 40\"><BoxCollider trigger=\"true\" size=\"1 1\"/><RunnerGameController/></object>";
+               "\" at=\"0 40\"><BoxCollider trigger=\"true\" size=\"1 1\"/>" + script + "</object>";
     }
     void start(const std::string& things) {
         write("Fx/Blood.xml", R"(<object name="Blood"/>)");
@@ -49,21 +53,13 @@ TEST_F(Collisions, EachTagCostsWhatTheRunRulesSay) {
         const char* tag;
         int lifeAfter;  // from 10
         int meat;
-        const char* call;  // the call by name it makes, if any
+        bool eaten;  // the pickup's own script took it: its collider is off
     } cases[] = {
-        {"Thorns", 9, 0, nullptr},
-        {"PoisonedBushes", 0, 0, nullptr},
-        {"Swamp", 9, 0, nullptr},
-        {"Lava", 0, 0, nullptr},
-        {"BoneCollect", 10, 1, "EatAnim"},
-        {"BonusCollect", 10, 0, "Eat"},
-        {"Geiser", 9, 0, nullptr},
-        {"LavaGeiser", 0, 0, nullptr},
-        {"Ptero", 9, 0, nullptr},
-        {"Snake", 9, 0, nullptr},
-        {"BigBossTrigger", 10, 0, "StartCutSceneChase"},
-        {"Untagged", 10, 0, nullptr},
-        {"Stone", 10, 0, nullptr},  // a stone counts only as a solid body
+        {"Thorns", 9, 0, false}, {"PoisonedBushes", 0, 0, false},  {"Swamp", 9, 0, false},
+        {"Lava", 0, 0, false},   {"BoneCollect", 10, 1, true},     {"BonusCollect", 10, 0, true},
+        {"Geiser", 9, 0, false}, {"LavaGeiser", 0, 0, false},      {"Ptero", 9, 0, false},
+        {"Snake", 9, 0, false},  {"BigBossTrigger", 10, 0, false}, {"Untagged", 10, 0, false},
+        {"Stone", 10, 0, false},  // a stone counts only as a solid body
     };
     std::string things;
     for (const auto& c : cases) things += thing(c.tag, c.tag);
@@ -74,13 +70,10 @@ TEST_F(Collisions, EachTagCostsWhatTheRunRulesSay) {
         record().currentLifePoints = 10;
         record().levelMeatsCollected = 0;
         journal().heard.clear();
-        CallRecorder::heard.clear();
         touch(c.tag);
         EXPECT_EQ(life(), c.lifeAfter);
         EXPECT_EQ(record().levelMeatsCollected, c.meat);
-        if (c.call) {
-            EXPECT_EQ(CallRecorder::heard[c.call], 1);
-        }
+        EXPECT_EQ(!world().find(c.tag)->get<BoxCollider>()->enabled(), c.eaten);
         EXPECT_EQ(journal()["GameOver"], c.lifeAfter == 0 ? 1 : 0);
     }
 }
@@ -159,12 +152,12 @@ TEST_F(Collisions, ProtectionHoldsOffTheBloodButNotTheRules) {
 
 TEST_F(Collisions, AStoneExplodesAndHitsProtectedOrNot) {
     start(R"(<object name="Stone" tag="Stone" at="20 -2.6"><Rigidbody mass="20" gravityScale="0"/>
-               <CircleCollider radius="0.5"/><RunnerGameController/></object>)");
+               <CircleCollider radius="0.5"/><StoneScript/></object>)");
     record().hitsToAvoid = 1;
     world().find("Stone")->transform().setPosition(at() + glm::vec3(2.0f, -0.3f, 0.0f));
     world().find("Stone")->get<Rigidbody>()->setVelocity({-10, 0});
     frames(30);
-    EXPECT_EQ(CallRecorder::heard["Explode"], 1);
+    EXPECT_EQ(world().find("Stone"), nullptr) << "burst and put away";
     EXPECT_EQ(record().hitsToAvoid, 0);
     EXPECT_EQ(blood(), 0);
 }

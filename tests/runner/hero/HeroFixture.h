@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "CallRecorder.h"
 #include "ControlsFixture.h"
 #include "RunJournal.h"
 #include "core/state/GameManagerScript.h"
@@ -11,10 +10,12 @@
 #include "platform/input/InputSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "runner/camera/Register.h"
+#include "runner/enemies/Register.h"
 #include "runner/hero/CharacterBehaviourScript.h"
 #include "runner/hero/Platformer2DUserControl.h"
 #include "runner/hero/PlatformerCharacter2D.h"
 #include "runner/hero/Register.h"
+#include "runner/pickups/Register.h"
 
 namespace zarn::test {
 
@@ -48,7 +49,7 @@ inline const char* heroXml = R"(
 </object>)";
 
 /// A world with physics at the run's gravity, the game manager (its sounds loaded from an empty bank), a camera,
-/// input by touch or keys and a recorder in place of the run controller.
+/// input by touch or keys and a journal of what the run rules tell the run controller.
 class HeroFixture : public ControlsFixture {
 protected:
     void SetUp() override {
@@ -56,9 +57,8 @@ protected:
         registerAnimationComponents();
         registerRunnerHeroComponents();
         registerRunnerCameraComponents();
-        // Listens in the run controller's place for the calls the hero makes of it by name.
-        ComponentType::add<CallRecorder>("RunnerGameController");
-        CallRecorder::heard.clear();
+        registerRunnerPickupsComponents();
+        registerRunnerEnemiesComponents();
         Model::GAME_STATE = Model::GameStates::State_Standard;
     }
 
@@ -66,8 +66,7 @@ protected:
     void play(const std::string& objects, InputMode mode = InputMode::Keys, const std::string& onCamera = "") {
         write("Scenes/Run.xml",
               R"(<scene><object name="Main Camera" tag="MainCamera" at="0 0 -10"><Camera size="5"/>)" + onCamera +
-                  R"(</object><object name="GUI"><RunnerGameController/><IndependentTime/></object>)" + objects +
-                  "</scene>");
+                  R"(</object><object name="GUI"><IndependentTime/></object>)" + objects + "</scene>");
         input_ = std::make_unique<Input>(hands, mode);
         physics_ = std::make_unique<Physics>();
         world().addSystem(*physics_);
