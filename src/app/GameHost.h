@@ -103,7 +103,7 @@ private:
     std::unique_ptr<World> world_;
     double lastLogic_ = 0.0;
     bool minimised_ = false;  ///< The application went behind and has not come back.
-    Time suspendedTime_;  ///< The input's time while the game is suspended.
+    Time suspendedTime_;      ///< The input's time while the game is suspended.
 };
 
 }  // namespace zarn

@@ -50,7 +50,8 @@ TEST(FirstStart, LeavesTheFourRecordsInTheirStoredForm) {
         GameHost host(options, GameServices{input, AudioDevice::openSilent(), http, links, reachability});
         host.store().setInt(HouseAdPackage::consentKey, 1);
         host.start();
-        for (int i = 0; i < 60 * 20 && host.world().activeScene().name() != "MainMenuScene"; ++i) host.frame(1.0f / 60.0f);
+        for (int i = 0; i < 60 * 20 && host.world().activeScene().name() != "MainMenuScene"; ++i)
+            host.frame(1.0f / 60.0f);
         ASSERT_EQ(host.world().activeScene().name(), "MainMenuScene");
     }
     const PreferencesStore store(folder);

@@ -52,7 +52,8 @@ void ControlsSwitchDialog::findOldController() {
     if (oldController && oldController.tryGet() != this) return;
     oldController = nullptr;
     if (world().activeScene().name() == Constants::GAME_SCENE_RUN) {
-        if (IRunListener* run = world().findOfType<IRunListener>()) oldController = dynamic_cast<Component&>(*run).object().get<GUIController>();
+        if (IRunListener* run = world().findOfType<IRunListener>())
+            oldController = dynamic_cast<Component&>(*run).object().get<GUIController>();
         return;
     }
     for (GUIController* controller : world().findAllOfType<GUIController>())

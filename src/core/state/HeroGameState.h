@@ -241,8 +241,8 @@ private:
     int meats_ = 0;     ///< the meat wallet
     int diamonds_ = 0;  ///< the diamond wallet
     bool firstAppStart_ = true;
-    bool perfectLevel = true;  ///< run: no hit taken yet
-    Ref<Component> runController_;  ///< The run controller, as the component it also is.
+    bool perfectLevel = true;               ///< run: no hit taken yet
+    Ref<Component> runController_;          ///< The run controller, as the component it also is.
     bool scoreBoosterActive = false;        ///< run: a single meat counts double
     bool indestructibilityWorking = false;  ///< run: hits are ignored
 };

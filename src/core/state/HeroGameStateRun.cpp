@@ -29,7 +29,8 @@ constexpr float fullBar = 100;
 
 IRunListener* HeroGameState::runController() {
     if (!runController_ && World::exists())
-        if (IRunListener* found = world().findOfType<IRunListener>()) runController_ = &dynamic_cast<Component&>(*found);
+        if (IRunListener* found = world().findOfType<IRunListener>())
+            runController_ = &dynamic_cast<Component&>(*found);
     return dynamic_cast<IRunListener*>(runController_.tryGet());
 }
 
