@@ -7,6 +7,8 @@
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/World.h"
 
 namespace zarn {
@@ -41,8 +43,17 @@ Object* MagnetScript::Target() {
     return target.tryGet();
 }
 
+void MagnetScript::defineLayers() {
+    Layers::define(meatLayer, "Meat");
+    Layers::define(magnetLayer, "Magnet");
+}
+
 void MagnetScript::StartWorking(int level) {
     object().setActive(true);
+    if (Physics::exists())
+        for (int layer = 0; layer < Layers::count; ++layer)
+            Physics::current().setLayersMeet(magnetLayer, layer, layer == meatLayer);
+    object().setLayer(magnetLayer);
     if (!collider2d) {
         collider2d = object().get<CircleCollider>();
         if (!collider2d) collider2d = &object().add<CircleCollider>();

@@ -9,6 +9,9 @@ namespace zarn {
 /// The meat magnet of the run: a trigger circle that follows the hero for a while and pulls every piece of meat
 /// that enters it towards the hero. The run controller makes it once per scene at the first magnet bonus and
 /// starts it again at each one; it is active exactly while it works.
+///
+/// Its circle lies on the layer "Magnet", which meets the layer "Meat" of the meat pieces and nothing else: a
+/// circle ten units wide must not set off the hazards, triggers and pickups it sweeps over.
 class MagnetScript final : public Component {
 public:
     static void describe(Schema<MagnetScript>& s);
@@ -19,6 +22,11 @@ public:
     /// The object followed and pulled towards: the hero's root (tagged "Hero"), looked up on first use and kept.
     Object* Target();
     float TimeLeft() const { return timeLeft; }
+
+    static constexpr int meatLayer = 8;
+    static constexpr int magnetLayer = 9;
+    /// Names the two layers; part of the pickups' registration at start-up.
+    static void defineLayers();
 
     float forceRadius = 10.0f;      ///< World units: the circle's radius.
     float forceMultiplier = 12.0f;  ///< World units per second: the pull's speed.

@@ -5,17 +5,28 @@
 namespace zarn::test {
 namespace {
 
+/// Counts the colliders that enter its trigger, as the level's triggers that react to anything do.
+class TriggerProbe final : public Component {
+public:
+    static void describe(Schema<TriggerProbe>&) {}
+    int entered = 0;
+
+private:
+    void onTriggerEnter(Collider&) override { ++entered; }
+};
+
 class MagnetTest : public PickupsFixture {
 protected:
     void SetUp() override {
         PickupsFixture::SetUp();
+        ComponentType::add<TriggerProbe>("TriggerProbe");
         zarn = &build(R"(<object name="Zarn" tag="Hero" at="0 -2.5"/>)");
         // As the run controller makes it: a bare object with the script, at the first magnet bonus.
         magnetObject = &world().createObject("Magnet");
         magnet = &magnetObject->add<MagnetScript>();
     }
     Object& piece(glm::vec2 at, const char* tag = "BoneCollect") {
-        return build(fmt::format(R"x(<object name="BoneCollect(Clone)" tag="{}" at="{} {}">
+        return build(fmt::format(R"x(<object name="BoneCollect(Clone)" tag="{}" layer="Meat" at="{} {}">
               <CircleCollider radius="0.3" trigger="true"/></object>)x",
                                  tag, at.x, at.y));
     }
@@ -69,6 +80,23 @@ TEST_F(MagnetTest, FollowsTheHeroAndPullsMeatInsideItsCircleTowardsIt) {
     EXPECT_LT(distanceToHero(near), 0.01f) << "the piece reaches the hero, who would eat it";
     run(1.0f);
     EXPECT_LT(distanceToHero(far), 0.01f) << "the far one entered once the circle came near";
+}
+
+TEST_F(MagnetTest, ItsCircleMeetsMeatOnlyAndSetsOffNoOtherTrigger) {
+    Object& onDefault = piece({4, -2.5f});
+    onDefault.setLayer(0);
+    Object& meat = piece({5, -2.5f});
+    auto& tunnel = *build(R"(<object name="BoneTunnel" at="6 -2.5"><TriggerProbe/>
+          <BoxCollider size="1 3" trigger="true"/></object>)")
+                        .get<TriggerProbe>();
+    frames(2);
+    const int tunnelBefore = tunnel.entered;
+    magnet->StartWorking(2);
+    run(0.5f);
+    EXPECT_EQ(tunnel.entered, tunnelBefore) << "a trigger on another layer never hears the circle";
+    EXPECT_LT(distanceToHero(meat), 5.0f - 4.0f);
+    EXPECT_FLOAT_EQ(distanceToHero(onDefault), 4.0f) << "meat off the meat layer is out of its reach";
+    EXPECT_EQ(magnetObject->layer(), MagnetScript::magnetLayer);
 }
 
 TEST_F(MagnetTest, ThePullRunsOnGameTime) {
