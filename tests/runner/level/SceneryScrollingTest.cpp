@@ -198,5 +198,29 @@ TEST_F(SceneryScrollingTest, LianesHangAnewWhenTheyStartAndWhenTheyComeBack) {
     EXPECT_EQ(localX(l), 5.0f * tw);
 }
 
+TEST_F(SceneryScrollingTest, LianesComeBackOnlyOutsideTheirStretch) {
+    struct Case {
+        float x;
+        bool back;
+    };
+    for (Case c : {Case{-tw, true}, Case{-tw + 0.01f, false}, Case{5.0f * tw, false}, Case{5.0f * tw + 0.01f, true},
+                   Case{-90.0f, true}}) {
+        SCOPED_TRACE(c.x);
+        Object& l = underCamera(R"(<object name="Lianes"><LianeScript speed="0"/></object>)");
+        frames(1);
+        l.transform().setLocalPosition(glm::vec3(c.x, 7.0f, 0.0f));
+        frames(20);
+        const float x = localX(l);
+        if (c.back) {
+            EXPECT_GE(x, 1.0f + 2.0f * tw);
+            EXPECT_LE(x, 1.0f + 4.0f * tw);
+        } else {
+            EXPECT_EQ(x, c.x);
+        }
+        destroy(l);
+        frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace zarn::test
