@@ -32,14 +32,15 @@ void UIScript::findParts() {
     if (GameManagerScript* manager = GameManagerScript::Instance()) hero = &manager->heroGameState;
     barScript = Ref<BarScript>(object().getInChildren<BarScript>(true));
     sliderScript = Ref<Slider>(object().getInChildren<Slider>(true));
-    barShake = Ref<Object>(object().child("RageBar"));
-    sliderShake = Ref<Object>(object().child("SliderRunner"));
+    // Found at any depth: a bar that trembles sits under the object that keeps it at its edge of the view.
+    barShake = Ref<Object>(object().descendant("RageBar"));
+    sliderShake = Ref<Object>(object().descendant("SliderRunner"));
     scoreText = Ref<TextRenderer>(object().getInChildren<TextRenderer>(true));
     distanceObject = Ref<Object>(object().child("Canvas/DistanceObject"));
     if (Object* distance = distanceObject.tryGet())
         if (Object* value = distance->child("DistanceValue"))
             distanceValue = Ref<TextRenderer>(value->get<TextRenderer>());
-    LifePoints = Ref<Object>(object().child("LifePoints"));
+    LifePoints = Ref<Object>(object().descendant("LifePoints"));
 }
 
 void UIScript::shake(const Ref<Object>& bar, bool on) {

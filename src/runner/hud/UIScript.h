@@ -10,12 +10,13 @@ class HeroGameState;
 class Slider;
 class TextRenderer;
 
-/// The run's heads-up display, on its root under the run controller's object: the rage bar (child "RageBar", in
-/// standard levels) or the run bar (child "SliderRunner" with its start marker "SliderStart", in chase, escape and
-/// the other modes but endless), the meat eaten in this run (the first text below the root), the hearts (children
-/// of "LifePoints", in display order) and, in endless mode, the distance ("Canvas/DistanceObject" with its text
-/// "DistanceValue"). The run controller lays it out at each run start and resurrection (RestartUI); a loop then
-/// refreshes it every 0.05 s of game time, so it stands still while the game is paused. Both stop when the
+/// The run's heads-up display, on its root under the run controller's object: the rage bar ("RageBar", in
+/// standard levels) or the run bar ("SliderRunner" with its start marker "SliderStart", in chase, escape and the
+/// other modes but endless), the meat eaten in this run (the first text below the root), the hearts (children of
+/// "LifePoints", in display order) and, in endless mode, the distance ("Canvas/DistanceObject" with its text
+/// "DistanceValue"). The bars and the hearts are found by name at any depth, so each may sit under an object that
+/// keeps it at its edge of the view. The run controller lays it out at each run start and resurrection (RestartUI); a
+/// loop then refreshes it every 0.05 s of game time, so it stands still while the game is paused. Both stop when the
 /// display's object is switched off.
 ///
 /// The bars shake when nearly full through the shaker on each bar's object, reached by the message "ShakeActive";
