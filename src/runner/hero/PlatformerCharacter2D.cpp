@@ -101,7 +101,7 @@ void PlatformerCharacter2D::onPhysicsStep() {
         Object* probe = groundCheck.tryGet();
         const glm::vec2 at =
             probe ? glm::vec2(probe->transform().position()) : glm::vec2(object().transform().position());
-        const bool touching = Physics::exists() && Physics::current().overlapCircle(at, groundedRadius, whatIsGround);
+        const bool touching = standsOn(at, *body);
         if (!touching || body->velocity().y > risingThroughSpeed) {
             grounded = false;
             oneWayPlatform = true;
@@ -135,6 +135,15 @@ void PlatformerCharacter2D::onPhysicsStep() {
         }
         a->setBool("Ground", grounded);
     }
+}
+
+bool PlatformerCharacter2D::standsOn(glm::vec2 at, const Rigidbody& body) const {
+    if (!Physics::exists()) return false;
+    // Only something solid carries the hero: meat, bonuses and hazards' triggers share the ground's layers, and the
+    // hero's own colliders may too.
+    for (Collider* c : Physics::current().overlapCircleAll(at, groundedRadius, whatIsGround))
+        if (!c->trigger() && c->attachedBody() != &body) return true;
+    return false;
 }
 
 void PlatformerCharacter2D::Move(float newMove, bool crouch, bool jump, bool attack, bool down, bool isTutorial) {

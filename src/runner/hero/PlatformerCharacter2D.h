@@ -107,6 +107,8 @@ protected:
 
     /// Takes the parts of a body: probe point, animator, floor collider and the emitters below "GroundCheck".
     void takeBody(Object& body);
+    /// Something solid of the ground layers, other than the hero, is within the probe circle at `at`.
+    bool standsOn(glm::vec2 at, const Rigidbody& body) const;
     void startRoutines();
     void stopRoutines();
     Routine AutoRoar();

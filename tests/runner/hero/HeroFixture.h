@@ -6,6 +6,7 @@
 #include "ControlsFixture.h"
 #include "RunJournal.h"
 #include "core/state/GameManagerScript.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Register.h"
 #include "platform/input/InputSource.h"
 #include "platform/physics/Rigidbody.h"
@@ -15,6 +16,7 @@
 #include "runner/hero/Platformer2DUserControl.h"
 #include "runner/hero/PlatformerCharacter2D.h"
 #include "runner/hero/Register.h"
+#include "runner/level/Register.h"
 #include "runner/pickups/Register.h"
 
 namespace zarn::test {
@@ -59,6 +61,7 @@ protected:
         registerRunnerCameraComponents();
         registerRunnerPickupsComponents();
         registerRunnerEnemiesComponents();
+        registerRunnerLevelComponents();
         Model::GAME_STATE = Model::GameStates::State_Standard;
     }
 
@@ -67,10 +70,18 @@ protected:
         write("Scenes/Run.xml",
               R"(<scene><object name="Main Camera" tag="MainCamera" at="0 0 -10"><Camera size="5"/>)" + onCamera +
                   R"(</object><object name="GUI"><IndependentTime/></object>)" + objects + "</scene>");
+        if (gameContent) {
+            // The game's own templates, rigs and clips behind the test's files.
+            assets_ =
+                std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_ASSETS_DIR, ZARN_BAKED_DIR});
+            world_ = std::make_unique<World>(*assets_);
+        }
         input_ = std::make_unique<Input>(hands, mode);
         physics_ = std::make_unique<Physics>();
         world().addSystem(*physics_);
         world().addSystem(*input_);
+        animation_ = std::make_unique<AnimationSystem>();
+        world().addSystem(*animation_);
         GameManagerScript& manager = startManager();
         manager.LoadSounds(world().createObject("Sounds"));
         manager.heroGameState.currentLifePoints = 10;
@@ -113,7 +124,16 @@ protected:
         return standing >= 5;
     }
 
+    void TearDown() override {
+        world_.reset();
+        animation_.reset();
+        ControlsFixture::TearDown();
+    }
+
     HandSource hands;
+    std::unique_ptr<AnimationSystem> animation_;
+    /// Set before play: the game's content is found too.
+    bool gameContent = false;
 };
 
 }  // namespace zarn::test

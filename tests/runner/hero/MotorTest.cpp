@@ -126,6 +126,28 @@ TEST_F(Motor, RisingThroughAPlatformIsAirborneWithTheFloorOff) {
     EXPECT_TRUE(hero().get<CircleCollider>()->enabled());
 }
 
+TEST_F(Motor, OnlySomethingSolidOtherThanTheHeroIsGround) {
+    const struct {
+        const char* what;
+        bool grounded;
+    } cases[] = {
+        {R"(<BoxCollider size="1 0.2"/>)", true},
+        {R"(<BoxCollider size="1 0.2" trigger="true"/>)", false},  // meat or a hazard by the feet
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        // Something by the hero's feet, the hero in the air, falling slowly.
+        handDriven(std::string(R"(<object name="Thing" at="-7.5 -3.45">)") + c.what + "</object>");
+        hero().get<CircleCollider>()->setEnabled(false);
+        body().setVelocity({0, -1});
+        step();
+        EXPECT_EQ(motor().grounded, c.grounded);
+    }
+}
+
 TEST_F(Motor, AKnockLasts1_3SecondsAndFreezesTheRunUnlessSlowed) {
     play(groundRow(-10, 80) + heroXml);
     ASSERT_TRUE(settle());
