@@ -9,7 +9,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Register.h"
 #include "platform/render/SpriteRenderer.h"
+#include "runner/level/MountainScript.h"
+#include "runner/level/PalmBehaviourScript.h"
+#include "runner/level/PterodactylBackground.h"
 #include "runner/level/Register.h"
+#include "runner/level/VekkBackgroundScript.h"
 
 namespace zarn::test {
 namespace {
@@ -120,6 +124,53 @@ TEST_F(SceneryBackgroundTest, PalmsAndMesasKeepComingBackIntoAWideView) {
     // Random re-entries may leave a stretch bare now and then, never for long.
     EXPECT_LT(palmless, samples / 5);
     EXPECT_LT(mesaless, samples / 5);
+}
+
+TEST_F(SceneryBackgroundTest, NothingPopsInOrOutWhereEvenAWideViewSeesIt) {
+    for (const char* path : {"Backgrounds/DayMaroko", "Backgrounds/NightMaroko"}) {
+        SCOPED_TRACE(path);
+        camera_->transform().setPosition(glm::vec3(0, 0.5f, -10));
+        Object& bg = place(path);
+        // Everything that comes back somewhere else by itself.
+        std::vector<Object*> movers;
+        std::vector<MountainScript*> mountains;
+        std::vector<PalmBehaviourScript*> palms;
+        std::vector<PterodactylBackground*> flyers;
+        std::vector<VekkBackgroundScript*> walkers;
+        bg.getAllInChildren(mountains);
+        bg.getAllInChildren(palms);
+        bg.getAllInChildren(flyers);
+        bg.getAllInChildren(walkers);
+        for (auto* c : mountains) movers.push_back(&c->object());
+        for (auto* c : palms) movers.push_back(&c->object());
+        for (auto* c : flyers) movers.push_back(&c->object());
+        for (auto* c : walkers) movers.push_back(&c->object());
+        ASSERT_GE(movers.size(), 10u);
+        frames(1);
+        std::vector<Rect> last;
+        for (Object* m : movers) last.push_back(extent(*m));
+        float x = 0.0f;
+        int jumps = 0;
+        for (int frame = 0; frame < 60 * 300; ++frame) {
+            x += 12.0f / 60.0f;
+            camera_->transform().setPosition(glm::vec3(x, 0.5f, -10));
+            frames(1);
+            const float left = x - 12.15f, right = x + 12.15f;  // 21:9
+            for (size_t i = 0; i < movers.size(); ++i) {
+                const Rect now = extent(*movers[i]);
+                if (std::abs(now.center().x - last[i].center().x) > 3.0f) {
+                    ++jumps;
+                    const bool wasSeen = last[i].max.x > left && last[i].min.x < right;
+                    const bool isSeen = now.max.x > left && now.min.x < right;
+                    ASSERT_FALSE(wasSeen || isSeen) << movers[i]->path() << " jumped in view at frame " << frame;
+                }
+                last[i] = now;
+            }
+        }
+        EXPECT_GT(jumps, 20) << "scenery came back again and again";
+        destroy(bg);
+        frames(1);
+    }
 }
 
 }  // namespace
