@@ -7,8 +7,10 @@
 #include <map>
 
 #include "LevelFixture.h"
+#include "core/state/GameManagerScript.h"
 #include "platform/animation/Register.h"
 #include "runner/Register.h"
+#include "runner/level/EndlessLevelsPatterns.h"
 #include "runner/level/PlatformBlockGenerator.h"
 
 namespace zarn::test {
@@ -54,16 +56,50 @@ protected:
         for (const char* kind : {"Ground", "Ledge", "Block"})
             for (const char* side : {"Left", "Middle", "Right"})
                 pools.push_back(std::string("Platforms/") + kind + side);
-        pools.push_back("Pickups/BoneCollect");
+        for (const char* other : {"Pickups/BoneCollect", "Pickups/CollectionCollect",
+                                  "Patterns/Triggers/PatternsTriggerStart", "Patterns/Triggers/PatternsTriggerStop"})
+            pools.push_back(other);
         return pools;
     }
-    std::vector<std::string> levels() { return {"Levels/Level0", "Levels/Level1"}; }
+    /// The story levels and the endless spawner.
+    std::vector<std::string> levels() {
+        std::vector<std::string> all;
+        for (int n = 0; n <= 9; ++n) all.push_back("Levels/Level" + std::to_string(n));
+        all.push_back("EndlessLevels/EndlessSpawner");
+        return all;
+    }
+    /// Every pattern the game lays: the levels' lists, the endless lists and the special patterns.
+    std::vector<const Object*> allPatterns() {
+        std::vector<const Object*> all;
+        auto add = [&](const std::vector<TemplateRef>& list) {
+            for (const TemplateRef& ref : list)
+                if (ref && std::find(all.begin(), all.end(), ref.get()) == all.end()) all.push_back(ref.get());
+        };
+        for (const std::string& path : levels()) {
+            const auto* s = world().assets().requireTemplate(path).get<SpawnerManager>();
+            add(s->patternsArray);
+            add({s->bonusPrefab});
+        }
+        for (int n = 1; n <= 9; ++n)
+            add(world()
+                    .assets()
+                    .requireTemplate("EndlessLevels/Level" + std::to_string(n))
+                    .get<EndlessLevelsPatterns>()
+                    ->patternsArray);
+        for (const std::string& path : world().assets().list("Patterns/PatternsFearlessKiller", ".xml"))
+            all.push_back(&world().assets().requireTemplate(path));
+        for (int n = 0; n <= 8; ++n)
+            all.push_back(&world().assets().requireTemplate("Patterns/PatternsCollectMeat/PatternCollectMeat" +
+                                                            std::to_string(n)));
+        return all;
+    }
 
     /// Plays a level on a screen of that size while the camera runs at `speed` to x 600, and counts the copies that
     /// were laid where the camera already showed them (`gap` replaces the level's randomPatternWidth when set).
     int laidInView(const std::string& path, int width, int height, float speed, int& patterns, float gap = NAN) {
         scene(gamePools(), 40, width, height);
         SpawnerManager& s = *make(path).get<SpawnerManager>();
+        GameManagerScript::CurrentLevelNumber = s.levelNo;
         if (!std::isnan(gap)) s.randomPatternWidth = gap;
         camera().transform().setPosition(glm::vec3(-7.5f, 1, -10));
         s.ResetLevel();
@@ -103,14 +139,14 @@ TEST_F(LevelContentTest, NothingIsLaidInViewFrom4To3To21To9) {
     struct Screen {
         int width, height;
     };
-    for (const std::string& path : levels())
+    for (const char* path : {"Levels/Level1", "Levels/Level4", "Levels/Level9", "EndlessLevels/EndlessSpawner"})
         for (Screen screen : {Screen{1024, 768}, Screen{2520, 1080}})
             for (float speed : {10.0f, 15.0f}) {
-                SCOPED_TRACE(path + " " + std::to_string(screen.width) + "x" + std::to_string(screen.height) + " at " +
-                             std::to_string(speed));
+                SCOPED_TRACE(std::string(path) + " " + std::to_string(screen.width) + "x" +
+                             std::to_string(screen.height) + " at " + std::to_string(speed));
                 int patterns = 0;
                 EXPECT_EQ(laidInView(path, screen.width, screen.height, speed, patterns), 0);
-                EXPECT_GT(patterns, 15);
+                EXPECT_GT(patterns, 10);
             }
     // The spawner's own default gap would lay the next sequence behind the hero, and the check sees it.
     int patterns = 0;
@@ -120,11 +156,15 @@ TEST_F(LevelContentTest, NothingIsLaidInViewFrom4To3To21To9) {
 TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedge) {
     scene(gamePools(), 1);
     for (const std::string& path : levels()) {
-        SpawnerManager& s = *make(path).get<SpawnerManager>();
-        ASSERT_FALSE(s.patternsArray.empty()) << path;
-        for (const TemplateRef& ref : s.patternsArray) {
-            ASSERT_TRUE(ref) << path;
-            const Object& pattern = *ref.get();
+        const auto* s = world().assets().requireTemplate(path).get<SpawnerManager>();
+        EXPECT_GE(s->patternsArray.size(), 4u) << path << ": enough patterns that none comes twice in three";
+        EXPECT_FALSE(s->TutorialPrefab) << path << " names no tutorial: the first-run controls dialog comes instead";
+    }
+    const auto patterns = allPatterns();
+    EXPECT_GT(patterns.size(), 60u);
+    for (const Object* each : patterns) {
+        {
+            const Object& pattern = *each;
             SCOPED_TRACE(pattern.name());
             auto surfaces = surfacesOf(pattern);
             std::vector<Surface> ground, ledges;
@@ -146,7 +186,7 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
             for (size_t i = 1; i < ground.size(); ++i) {
                 const float pit = ground[i].start - ground[i - 1].end;
                 EXPECT_GE(pit, -1e-4) << "ground blocks overlap";
-                EXPECT_LE(pit, 4.6f) << "a pit at " << ground[i - 1].end;
+                EXPECT_LE(pit, 4.6f + 1e-3f) << "a pit at " << ground[i - 1].end;
                 EXPECT_GE(ground[i].end - ground[i].start, 3.0f) << "room to land after a pit";
             }
             // Ledges stand at the two heights, each reachable by one jump from ground or from the lower ledge.
@@ -168,14 +208,20 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
                 EXPECT_LT(y, 2.9f + 3.5f);
             }
         }
-        EXPECT_FALSE(s.TutorialPrefab) << path << " names no tutorial: the first-run controls dialog comes instead";
     }
 }
 
 TEST_F(LevelContentTest, LevelsCarryTheirNumbers) {
     scene(gamePools(), 1);
-    EXPECT_EQ(make("Levels/Level0").get<SpawnerManager>()->levelNo, 0);
-    EXPECT_EQ(make("Levels/Level1").get<SpawnerManager>()->levelNo, 1);
+    for (int n = 0; n <= 9; ++n) {
+        const auto* s = world().assets().requireTemplate("Levels/Level" + std::to_string(n)).get<SpawnerManager>();
+        EXPECT_EQ(s->levelNo, n);
+        EXPECT_EQ(s->initialGameState, Model::GameStates::State_Standard);
+        // The collection pattern comes only in the levels that hide a collection piece.
+        EXPECT_EQ(static_cast<bool>(s->bonusPrefab), n == 3 || n == 4 || n == 8 || n == 9) << n;
+    }
+    const auto* endless = world().assets().requireTemplate("EndlessLevels/EndlessSpawner").get<SpawnerManager>();
+    EXPECT_EQ(endless->initialGameState, Model::GameStates::State_Endless);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ protected:
                                                             "\"><RecyclerScript/><object name=\"Picture\">"
                                                             "<SpriteRenderer/></object></object>");
         write("Test/Meat.xml", R"(<object name="Meat"><RecyclerScript/></object>)");
+        // The level loads the hero's body when the scene has none: here a body that does nothing.
+        write("HeroStates/HeroMultiple.xml", R"(<object name="HeroMultiple"/>)");
     }
     void TearDown() override {
         world_.reset();
