@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -259,6 +260,25 @@ TEST_P(HeroAnimation, TheClipsCallTheHerosSoundsAndAttackWindow) {
             EXPECT_NEAR(clip->events[1].time - clip->events[0].time, clip->length / 2, 0.01f);
         }
     }
+}
+
+TEST_P(HeroAnimation, TheBiteAndTheRoarMoveOnlyWhatTheBodysStatesLeaveAlone) {
+    // The upper layer takes over what it animates from the first frame of its cross-fade, from the rest pose: a
+    // piece that the running, jumping or standing body moves as well would jump there, and again at the end.
+    auto channels = [&](std::initializer_list<const char*> clips) {
+        std::set<std::pair<std::string, int>> out;
+        for (const char* name : clips) {
+            auto clip = host->assets().load<AnimationClip>("Animations/" + stageName() + "/" + name);
+            EXPECT_NE(clip, nullptr) << name;
+            if (clip)
+                for (const ClipCurve& c : clip->curves) out.insert({c.path, static_cast<int>(c.property)});
+        }
+        return out;
+    };
+    const auto upper = channels({"Bite", "Roar"});
+    const auto body = channels({"Idle", "Run", "Wading", "CrouchRun", "Jump", "Fall", "Land"});
+    EXPECT_FALSE(upper.empty());
+    for (const auto& c : upper) EXPECT_EQ(body.count(c), 0u) << c.first << " is moved by both";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, HeroAnimation, ::testing::ValuesIn(stages),
