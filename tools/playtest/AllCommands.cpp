@@ -1,8 +1,10 @@
 #include "AllCommands.h"
 
 #include "AdvertCommands.h"
+#include "BotCommands.h"
 #include "CoreCommands.h"
 #include "GenericCommands.h"
+#include "RunCommands.h"
 
 namespace zarn::playtest {
 
@@ -10,7 +12,9 @@ void addAllCommands(CommandTable& table) {
     addGenericCommands(table);
     addGenericQueries(table);
     addAdvertCommands(table);
+    addBotCommands(table);
     addCoreCommands(table);
+    addRunCommands(table);
 }
 
 }  // namespace zarn::playtest

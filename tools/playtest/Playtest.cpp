@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "Bot.h"
 #include "ScriptError.h"
 #include "WatchedInput.h"
 #include "app/GameHost.h"
@@ -147,7 +148,13 @@ void Playtest::pace() {
         nextFrame_ = std::chrono::steady_clock::now();
 }
 
+void Playtest::setBot(std::unique_ptr<Bot> bot) {
+    if (bot_ && host_) bot_->letGo(*this);
+    bot_ = std::move(bot);
+}
+
 void Playtest::frame() {
+    if (bot_) bot_->act(*this);
     host_->frame(frameSeconds);
     pace();
     stats_.add(host_->lastLogicSeconds());

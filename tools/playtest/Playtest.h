@@ -24,6 +24,8 @@ class Window;
 
 namespace zarn::playtest {
 
+class Bot;
+
 /// Runs the real game from a script, on a virtual clock of 60 frames a second, as fast as it can, with no
 /// display, sound device or network, drawing only the pictures a script takes; the commands drive it through this.
 ///
@@ -63,6 +65,8 @@ public:
     void shot(const std::string& file);
 
     ScriptedInputSource& pointer() { return input_; }
+    /// The bot that plays before each frame from now on; null switches it off (it lets go first).
+    void setBot(std::unique_ptr<Bot> bot);
     std::ostream& out() { return out_; }
     FrameStats& stats() { return stats_; }
 
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<InputSource> windowInput_;
     std::unique_ptr<InputSource> watchedInput_;
     std::unique_ptr<GameHost> host_;
+    std::unique_ptr<Bot> bot_;
     std::chrono::steady_clock::time_point nextFrame_;
 };
 

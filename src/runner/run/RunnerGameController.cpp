@@ -113,7 +113,6 @@ void RunnerGameController::onCreate() {
         loading->setActive(false);
     }
     rewardAds = &RewardAds::instance();
-    manager().InitMissionsManager();
 }
 
 void RunnerGameController::findSceneObjects() {
@@ -124,7 +123,9 @@ void RunnerGameController::findSceneObjects() {
     VSDialog = object().child("VSDialog");
     ResurrectionDialog = object().child("ResurrectionDialog");
     ButtonPause = object().child("ButtonPause");
-    mainCamera = Camera::main();
+    // Cameras take the main role only once enabled, after every object's creation: the tag finds it now.
+    if (Object* tagged = world().findWithTag("MainCamera")) mainCamera = tagged->get<Camera>();
+    if (!mainCamera) mainCamera = Camera::main();
     if (mainCamera) winLevelReward = camera().getInChildren<WinLevelReward>(true);
     PowerUpDialog = object().child("PowerUpBuyDialoginGame");
     uiScript = object().getInChildren<UIScript>(true);
