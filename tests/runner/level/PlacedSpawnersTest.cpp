@@ -1,0 +1,194 @@
+// What patterns carry besides platforms: pattern blocks as they load, enemy groups, the collection piece, strewn
+// ornaments, the collection pattern's moment and the hero's body.
+
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "core/state/GameManagerScript.h"
+#include "runner/level/CollectionCollect.h"
+#include "runner/level/EnemiesContainer.h"
+#include "runner/level/PlatformBlockGenerator.h"
+#include "runner/level/RandomOrnamentsScript.h"
+
+namespace zarn::test {
+namespace {
+
+/// A picture of a given size centred on its object, drawn as nothing: the ornaments of the tests.
+class Box final : public Drawable {
+public:
+    glm::vec2 size{1.0f};
+    static void describe(Schema<Box>& s) { s.field("size", &Box::size); }
+    Rect bounds() const override {
+        const glm::vec2 half = size * 0.5f;
+        return Rect::of(glm::vec2(position()) - half, glm::vec2(position()) + half);
+    }
+
+private:
+    void draw(Canvas&) override {}
+};
+
+class PlacedSpawnersTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        ComponentType::add<Box>("Box");
+        write("Test/Enemy.xml", R"(<object name="Enemy"><RecyclerScript/></object>)");
+        write("Test/Group.xml", R"(<object name="Group"><EnemiesContainer enemy="Test/Enemy"/></object>)");
+        write("Test/Piece.xml", R"(<object name="Piece"><SpriteRenderer/><CollectionCollect/></object>)");
+        write("Test/Ornament.xml", R"(<object name="Ornament"><Box size="1 1"/></object>)");
+    }
+    static constexpr float m = 1.525f, o = 0.72f;
+};
+
+TEST_F(PlacedSpawnersTest, ABlockMakesItsPiecesAsItsPatternLoads) {
+    struct Case {
+        const char* edges;
+        int pieces;
+        float firstX, lastX, end;
+    };
+    // A block at x 10 with 5 middle pieces: pieces in its own frame, its end within the pattern.
+    for (const Case& c :
+         {Case{"all", 7, -o / 2, 5 * m + o - m / 2 + o / 2, 18.345f}, Case{"left", 6, -o / 2, o + 4 * m, 18.345f},
+          Case{"none", 5, 0, 4 * m, 17.625f}, Case{"right", 6, 0, 5 * m - m / 2 + o / 2, 18.345f}}) {
+        SCOPED_TRACE(c.edges);
+        const std::string name = std::string("Patterns/Block_") + c.edges;
+        write(
+            name + ".xml",
+            std::string(
+                R"(<object name="P"><object name="PlatformPattern" at="10 -3.7"><PlatformBlockGenerator length="5" PlatfromEdgesType=")") +
+                c.edges +
+                R"(" translateY="0.5" leftElement="Test/TestLeft" middleElement="Test/TestMiddle" rightElement="Test/TestRight"/></object></object>)");
+    }
+    scene(testPieces());
+    for (const Case& c :
+         {Case{"all", 7, -o / 2, 5 * m + o - m / 2 + o / 2, 18.345f}, Case{"left", 6, -o / 2, o + 4 * m, 18.345f},
+          Case{"none", 5, 0, 4 * m, 17.625f}, Case{"right", 6, 0, 5 * m - m / 2 + o / 2, 18.345f}}) {
+        SCOPED_TRACE(c.edges);
+        const Object& block =
+            *world().assets().requireTemplate(std::string("Patterns/Block_") + c.edges).child("PlatformPattern");
+        ASSERT_EQ(block.children().size(), static_cast<size_t>(c.pieces));
+        EXPECT_NEAR(block.children().front()->transform().localPosition().x, c.firstX, 1e-4);
+        EXPECT_NEAR(block.children().back()->transform().localPosition().x, c.lastX, 1e-4);
+        EXPECT_NEAR(block.children().front()->transform().localPosition().y, 0.5f, 1e-6);
+        EXPECT_NEAR(block.get<PlatformBlockGenerator>()->getPlatformEndX(), c.end, 1e-4);
+        EXPECT_TRUE(block.children().back()->name().starts_with(
+            std::string(c.edges) == "all" || std::string(c.edges) == "right" ? "TestRight" : "TestMiddle"));
+    }
+}
+
+TEST_F(PlacedSpawnersTest, AGroupHasOneEnemyMoreThanTheFearlessKillerLevel) {
+    scene({"Test/Enemy", "Test/Group"}, 6);
+    GameManagerScript& manager = startManager();
+    for (int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        manager.heroGameState.fearlessKillerLevel = level;
+        Object& group = ObjectPool::Spawn(ObjectPool::findPrefabByName("Group"), nullptr, glm::vec3(50, -2, 0),
+                                          glm::quat(1, 0, 0, 0));
+        EXPECT_TRUE(laidUnder("EnemiesRoot").empty()) << "the first comes after 0.05 s";
+        frames(2 + 3 * level + 3);
+        auto enemies = laidUnder("EnemiesRoot");
+        ASSERT_EQ(enemies.size(), static_cast<size_t>(level + 1));
+        for (Object* e : enemies) EXPECT_LE(std::abs(e->transform().position().x - 50), 5.0f);
+        ObjectPool::RecycleAll();
+        (void)group;
+    }
+}
+
+TEST_F(PlacedSpawnersTest, TheCollectionPieceShowsTheObjectOfItsLevel) {
+    scene({"Test/Piece"}, 2);
+    struct Case {
+        int level, object;
+    };
+    for (Case c : {Case{3, 0}, Case{23, 4}, Case{60, 8}, Case{13, 2}}) {
+        SCOPED_TRACE(c.level);
+        GameManagerScript::CurrentLevelNumber = c.level;
+        Object& piece =
+            ObjectPool::Spawn(ObjectPool::findPrefabByName("Piece"), nullptr, glm::vec3(0), glm::quat(1, 0, 0, 0));
+        EXPECT_EQ(piece.get<CollectionCollect>()->currentNumber, c.object);
+        EXPECT_TRUE(piece.activeSelf());
+        EXPECT_TRUE(CollectionCollect::SpawnIsValid(c.level));
+        ObjectPool::Recycle(piece.self());
+    }
+    GameManagerScript::CurrentLevelNumber = 5;
+    EXPECT_FALSE(CollectionCollect::SpawnIsValid(5));
+    Object& wrong =
+        ObjectPool::Spawn(ObjectPool::findPrefabByName("Piece"), nullptr, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    EXPECT_FALSE(wrong.activeSelf()) << "it vanishes at once";
+    EXPECT_EQ(countLogged(spdlog::level::err, "Collection spawned in wrong level"), 1);
+}
+
+TEST_F(PlacedSpawnersTest, TheCollectionPatternComesOnceBetween20And60Seconds) {
+    write("Patterns/Collection.xml", patternXml("Collection", {{0.0f, 3, "none", true}}));
+    write("Patterns/A.xml", patternXml("A", {{0.0f, 10, "none", true}}));
+    struct Case {
+        int level;
+        bool owned, comes;
+    };
+    for (Case c : {Case{4, false, true}, Case{4, true, false}, Case{5, false, false}}) {
+        SCOPED_TRACE(c.level);
+        write("Levels/L.xml", levelXml("levelNo=\"" + std::to_string(c.level) +
+                                       "\" patternsArray=\"Patterns/A\" bonusPrefab=\"Patterns/Collection\""));
+        scene(testPieces(), 30);
+        GameManagerScript& manager = startManager();
+        manager.heroGameState.collectionObject[0] = c.owned;
+        SpawnerManager& s = *make("Levels/L").get<SpawnerManager>();
+        s.ResetLevel();
+        if (c.comes) {
+            EXPECT_GE(SpawnerManager::bonusPrefabTime, 20.0f);
+            EXPECT_LE(SpawnerManager::bonusPrefabTime, 60.0f);
+        }
+        // The camera stands still: the collection pattern is the only one that can come.
+        const float endBefore = s.patternEndX;
+        float cameAt = -1;
+        for (int f = 0; f < 62 * 60 && cameAt < 0; ++f) {
+            frames(1);
+            if (s.patternEndX != endBefore) cameAt = static_cast<float>(world().time().time);
+        }
+        EXPECT_EQ(cameAt >= 0, c.comes);
+        if (c.comes) {
+            EXPECT_TRUE(SpawnerManager::bonusPrefabSpawned);
+            EXPECT_GE(cameAt, SpawnerManager::bonusPrefabTime);
+            EXPECT_LE(cameAt, SpawnerManager::bonusPrefabTime + 1.1f) << "looked at once a second";
+            EXPECT_NEAR(s.patternEndX, endBefore + 3 * m, 1e-3);
+            // A resurrection keeps the moment and never lays it twice.
+            GameManagerScript::IsResumedOrRessurect = true;
+            s.ResetLevel();
+            GameManagerScript::IsResumedOrRessurect = false;
+            EXPECT_FALSE(s.isRunning("CollectionPrefab"));
+        }
+    }
+}
+
+TEST_F(PlacedSpawnersTest, TheHeroIsLoadedWhenTheSceneHasNone) {
+    write("Levels/L.xml", levelXml(R"(patternsArray="Patterns/A" HeroState="2")"));
+    write("Patterns/A.xml", patternXml("A", {{0.0f, 2, "none", true}}));
+    scene(testPieces());
+    GameManagerScript& manager = startManager();
+    SpawnerManager& s = *make("Levels/L").get<SpawnerManager>();
+    ASSERT_NE(s.Hero(), nullptr);
+    EXPECT_EQ(s.Hero()->name(), "HeroState2");
+    EXPECT_EQ(manager.currentHeroState, 2);
+}
+
+TEST_F(PlacedSpawnersTest, OrnamentsAreStrewnOnlyWhereTheyFitTheStrip) {
+    scene({"Test/Ornament"}, 20);
+    Object& holder = world().createObject("Strewer");
+    auto& strewer = holder.add<RandomOrnamentsScript>();
+    strewer.Ornaments = {TemplateRef{world().assets().requireTemplate("Test/Ornament").self()}};
+    strewer.minFree = strewer.maxFree = 1;
+    // A strip of 10 middle pieces from x 0: ornaments 1 wide with gaps of 1, the first at -0.7625 - 1 + 1 + 0.5.
+    strewer.spawnOrnaments(10, glm::vec3(0, -3, 0), world().find("PlatformsRoot")->self());
+    frames(60);
+    auto laid = laidUnder("PlatformsRoot");
+    ASSERT_FALSE(laid.empty());
+    std::vector<float> xs;
+    for (Object* o : laid) xs.push_back(o->transform().position().x);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs.front(), -0.2625f, 1e-4);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 2.0f, 1e-4);
+    EXPECT_LT(xs.back() + 0.5f, 10 * m) << "the far edge of the last lies before the strip's end";
+    EXPECT_EQ(xs.size(), 8u);
+}
+
+}  // namespace
+}  // namespace zarn::test
