@@ -2,11 +2,13 @@
 
 #include "core/state/GameManagerScript.h"
 #include "platform/physics/Collider.h"
-#include "runner/enemies/RunPeers.h"
+#include "runner/hero/CharacterBehaviourScript.h"
 
 namespace zarn {
 
-void BoneTunnelScript::describe(Schema<BoneTunnelScript>&) {}
+void BoneTunnelScript::describe(Schema<BoneTunnelScript>& s) {
+    s.field("characterBehaviourScript", &BoneTunnelScript::characterBehaviourScript);
+}
 
 Collider* BoneTunnelScript::Collider2D() {
     if (!newCollider2D) newCollider2D = object().get<Collider>();
@@ -15,7 +17,7 @@ Collider* BoneTunnelScript::Collider2D() {
 
 void BoneTunnelScript::onEnable() {
     start("SetSize", SetSize());
-    if (!characterBehaviourScript) characterBehaviourScript = RunPeers::hero();
+    if (!characterBehaviourScript) characterBehaviourScript = CharacterBehaviourScript::Instance();
 }
 
 Routine BoneTunnelScript::SetSize() {
@@ -36,9 +38,9 @@ Routine BoneTunnelScript::SetSize() {
 
 void BoneTunnelScript::onTriggerEnter(Collider& other) {
     if (other.object().compareTag("HeroHead")) return;
-    Collider2D();
-    if (Object* hero = characterBehaviourScript.tryGet())
-        for (const auto& c : hero->components()) c->call("BoneTunnelHit", CallArgs(object().self()));
+    Collider* own = Collider2D();
+    CharacterBehaviourScript* hero = characterBehaviourScript.tryGet();
+    if (own && hero) hero->BoneTunnelHit(*own);
 }
 
 }  // namespace zarn

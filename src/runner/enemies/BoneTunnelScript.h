@@ -5,6 +5,7 @@
 
 namespace zarn {
 
+class CharacterBehaviourScript;
 class Collider;
 
 /// A tunnel of bones the hero has to burst through: it sizes itself to the hero's growth stage one frame after each
@@ -14,8 +15,8 @@ class Collider;
 class BoneTunnelScript final : public Component {
 public:
     Ref<Collider> newCollider2D;
-    /// The hero's collision component: its object, the hero's root (tagged "Hero"), taken when enabled.
-    Ref<Object> characterBehaviourScript;
+    /// The hero's collision component: set on the template, else the live one, taken when enabled.
+    Ref<CharacterBehaviourScript> characterBehaviourScript;
 
     static void describe(Schema<BoneTunnelScript>& s);
 

@@ -5,7 +5,6 @@
 #include "core/CoreServices.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
-#include "core/state/IRunListener.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
@@ -17,16 +16,22 @@
 #include "platform/scene/World.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
-#include "runner/enemies/RunPeers.h"
+#include "runner/camera/Camera2DFollow.h"
 #include "runner/enemies/SmoothDamp.h"
+#include "runner/hero/CharacterBehaviourScript.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn {
 
 namespace {
 
-/// The camera's follow target that the cut-scene stop hands back: the hero.
-constexpr int followHero = 0;
 constexpr const char* bossTriggerName = "BigBossTrigger";
+
+/// The run controller on the object "GUI", or null outside a run.
+RunnerGameController* runController() {
+    Object* gui = World::current().find("GUI");
+    return gui ? gui->get<RunnerGameController>() : nullptr;
+}
 
 }  // namespace
 
@@ -50,7 +55,7 @@ void EnemyChasingController::describe(Schema<EnemyChasingController>& s) {
 }
 
 void EnemyChasingController::onCreate() {
-    hero = RunPeers::hero();
+    hero = World::current().findWithTag("Hero");
     anim = object().get<Animator>();
     groundCheck = object().child("GroundCheck");
     mainCamera = Camera::main();
@@ -195,8 +200,10 @@ Routine EnemyChasingController::CheckHeroPos() {
 
 Routine EnemyChasingController::PersecuteHero() {
     co_await seconds(0.5f);
-    RunPeers::tellRunController("setTimeSpeed", CallArgs(0.1f));
-    if (IRunListener* run = RunPeers::runController()) run->GameOver(0.1f, true);
+    if (RunnerGameController* run = runController()) {
+        run->setTimeSpeed(0.1f);
+        run->GameOver(0.1f, true);
+    }
 }
 
 Routine EnemyChasingController::CheckObstaclePos(float wait) {
@@ -209,7 +216,9 @@ Routine EnemyChasingController::CheckObstaclePos(float wait) {
         a->setBool("Stop", true);
     }
     if (ParticleSystem* dust = dustSystem.tryGet()) dust->emitting = false;
-    RunPeers::tellCamera("DelayCameraFollowTarget", CallArgs(2.5f, followHero));
+    if (Camera* camera = Camera::main())
+        if (auto* follow = camera->object().get<Camera2DFollow>())
+            follow->DelayCameraFollowTarget(2.5f, Camera2DFollow::FollowTarget::HERO);
 }
 
 void EnemyChasingController::AnimatorRoar() {
@@ -224,7 +233,7 @@ void EnemyChasingController::onCollisionEnter(const Collision& collision) {
     const bool heroDead = manager && manager->heroGameState.currentState == HeroGameState::HeroStates::dead;
     if (heroDead && !isCollideHero) {
         isCollideHero = true;
-        RunPeers::tellHero("chaseKillAnim");
+        if (CharacterBehaviourScript* h = CharacterBehaviourScript::Instance()) h->chaseKillAnim();
     } else if (winMode) {
         winMode = false;
     } else {

@@ -16,8 +16,8 @@
 #include "platform/scene/World.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
-#include "runner/enemies/RunPeers.h"
 #include "runner/enemies/SmoothDamp.h"
+#include "runner/hero/PlatformerCharacter2D.h"
 
 namespace zarn {
 
@@ -58,7 +58,7 @@ void EnemyRunnerController::onCreate() {
     floorCollider = object().get<CircleCollider>();
     mainCamera = Camera::main();
     randomShift = CoreServices::current().system.gameRandom.range(-2.0f, 2.0f);
-    hero = RunPeers::hero();
+    hero = World::current().findWithTag("Hero");
     eatEnemyFx = ObjectPool::findPrefabByName("EatEnemyEffect");
     _rigidbody2D = object().get<Rigidbody>();
 }
@@ -142,9 +142,9 @@ void EnemyRunnerController::onPhysicsStep() {
 }
 
 bool EnemyRunnerController::heroBites(Collider& head) {
-    if (!platformer) platformer = RunPeers::heroMotor(head.object());
-    const Component* motor = platformer.tryGet();
-    return motor && RunPeers::attacking(*motor);
+    if (!platformer) platformer = head.object().getInParent<PlatformerCharacter2D>();
+    const PlatformerCharacter2D* motor = platformer.tryGet();
+    return motor && motor->getIsAttack();
 }
 
 void EnemyRunnerController::onTriggerEnter(Collider& other) {

@@ -13,6 +13,7 @@ class Animator;
 class Camera;
 class CircleCollider;
 class Collider;
+class PlatformerCharacter2D;
 class Rigidbody;
 
 /// A small creature on the track ahead of the hero. It waits until the hero comes within 9 units, then runs off to
@@ -52,10 +53,10 @@ public:
     float animSpeedRate = 1;
     float heroDistance = 0;  ///< Creature x − hero x at the last check.
     Ref<Object> hero;
-    bool bloodSpawned = false;  ///< Bitten in this life.
-    float lastJump = 0;         ///< Game seconds of the last jump.
-    Ref<Component> platformer;  ///< The hero's motor, found on the first head contact.
-    Ref<Object> eatEnemyFx;     ///< The label's template.
+    bool bloodSpawned = false;              ///< Bitten in this life.
+    float lastJump = 0;                     ///< Game seconds of the last jump.
+    Ref<PlatformerCharacter2D> platformer;  ///< The hero's motor, found on the first head contact.
+    Ref<Object> eatEnemyFx;                 ///< The label's template.
     glm::vec2 velVector{0.0f};
     Ref<Rigidbody> _rigidbody2D;
 

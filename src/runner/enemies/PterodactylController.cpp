@@ -7,7 +7,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
-#include "runner/enemies/RunPeers.h"
 #include "runner/enemies/SmoothDamp.h"
 
 namespace zarn {
@@ -26,7 +25,7 @@ void PterodactylController::onCreate() {
     anim = object().get<Animator>();
     mainCamera = Camera::main();
     rigBody = object().get<Rigidbody>();
-    heroTransform = RunPeers::hero();
+    heroTransform = World::current().findWithTag("Hero");
 }
 
 void PterodactylController::onEnable() { start("Init", Init()); }

@@ -8,7 +8,6 @@
 #include "platform/scene/World.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
-#include "runner/enemies/RunPeers.h"
 #include "runner/enemies/SmoothDamp.h"
 
 namespace zarn {
@@ -32,7 +31,7 @@ void PterodactylFollowController::onCreate() {
     anim = object().get<Animator>();
     mainCamera = Camera::main();
     rigBody = object().get<Rigidbody>();
-    heroTransform = RunPeers::hero();
+    heroTransform = World::current().findWithTag("Hero");
 }
 
 void PterodactylFollowController::onEnable() { start("Init", Init()); }

@@ -2,8 +2,8 @@
 
 #include "platform/physics/CircleCollider.h"
 #include "platform/scene/World.h"
-#include "runner/enemies/RunPeers.h"
 #include "runner/enemies/SmoothDamp.h"
+#include "runner/hero/CharacterBehaviourScript.h"
 
 namespace zarn {
 
@@ -35,7 +35,7 @@ Routine Wasps::ChaseZarn() {
     while (true) {
         elapsedTime += World::current().time().delta;
         if (elapsedTime >= 0.75f) {
-            RunPeers::tellHero("WaspHit");
+            if (CharacterBehaviourScript* hero = CharacterBehaviourScript::Instance()) hero->WaspHit();
             co_return;
         }
         co_await nextFrame();

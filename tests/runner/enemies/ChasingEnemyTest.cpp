@@ -1,5 +1,6 @@
 #include "EnemiesFixture.h"
 #include "platform/render/ParticleSystem.h"
+#include "progression/Register.h"
 #include "runner/enemies/EnemyChasingController.h"
 
 namespace zarn::test {
@@ -108,10 +109,8 @@ TEST_F(ChasingEnemy, TheCatchUpBitesBetweenSixAndSixAndAHalf) {
     };
     const Case cases[] = {{6.6f, false, true}, {6.5f, true, false}, {6.2f, true, false}, {6.0f, false, false}};
     for (const auto& c : cases) {
-        heard().clear();
         auto& e = enemy();  // no body: it stands where it is put
         hero_->transform().setPosition(glm::vec3(e.position().x + c.distance, 1, 0));
-        const double began = now();
         e.ChaseEnd();
         EXPECT_FLOAT_EQ(e.maxSpeed, 14);
         EXPECT_EQ(e.triggerMode, EnemyChasingController::TriggerModes::escaping);
@@ -119,18 +118,42 @@ TEST_F(ChasingEnemy, TheCatchUpBitesBetweenSixAndSixAndAHalf) {
         EXPECT_NEAR(e.distToHero, c.distance, 1e-4);
         EXPECT_EQ(animatorOf(e.object()).getBool("Attack"), c.bites) << c.distance;
         EXPECT_EQ(e.isRunning("CheckHeroPos"), c.stillChecking) << c.distance;
-        run(0.4);
-        if (c.bites) {
-            ASSERT_EQ(heard().size(), 2u) << c.distance;
-            EXPECT_EQ(heard()[0], "setTimeSpeed 0.1");
-            EXPECT_EQ(what(heard()[1]), "GameOver 0.1 blood");
-            EXPECT_NEAR(timeOf(heard()[1]) - began, 0.5 + 1.0 / 60, 0.02) << "half a second after the bite";
-        } else {
-            EXPECT_TRUE(heard().empty()) << c.distance;
-        }
+        EXPECT_EQ(e.isRunning("PersecuteHero"), c.bites) << c.distance;
         destroy(e.object());
         frames(1);
     }
+}
+
+/// The enemy with the runner scene's controller on "GUI", whose slow motion and game over the bite asks for.
+class ChasingEnemyAndRun : public ChasingEnemy {
+protected:
+    bool withRunController() override { return false; }
+    void content() override { write("Ads/RewardAds.xml", R"(<object name="RewardAds"><RewardAds/></object>)"); }
+    void SetUp() override {
+        registerProgressionComponents();
+        ChasingEnemy::SetUp();
+        Model::GAME_STATE = Model::GameStates::State_Chase;
+        manager_->heroGameState.tutorialNewControlsDisplayed = true;
+        build(R"(<object name="GUI"><RunnerGameController/><IndependentTime/></object>)");
+        frames(2);
+        hero_->setActive(true);    // the controller hides the hero of a run that has no level
+        world().time().scale = 1;  // and holds the run until its start, which has no level to wait for here
+        manager_->heroGameState.currentState = HeroGameState::HeroStates::deadRun;  // the run bar ran out
+    }
+};
+
+TEST_F(ChasingEnemyAndRun, TheBiteEndsTheRunInSlowMotionHalfASecondLater) {
+    auto& e = enemy();
+    hero_->transform().setPosition(glm::vec3(e.position().x + 6.3f, 1, 0));
+    e.ChaseEnd();
+    run(0.45);
+    EXPECT_TRUE(animatorOf(e.object()).getBool("Attack"));
+    EXPECT_EQ(manager_->heroGameState.currentState, HeroGameState::HeroStates::deadRun) << "not before 0.5 s";
+    EXPECT_FLOAT_EQ(world().time().scale, 1);
+    run(0.1);
+    EXPECT_EQ(manager_->heroGameState.currentState, HeroGameState::HeroStates::dead);
+    frames(3);
+    EXPECT_LT(world().time().scale, 1) << "the slow motion began";
 }
 
 TEST_F(ChasingEnemy, OnlyTheFirstCutSceneRunsStopsAndRoars) {
@@ -144,9 +167,10 @@ TEST_F(ChasingEnemy, OnlyTheFirstCutSceneRunsStopsAndRoars) {
     const double began = now();
     e.CutScene(1);
     EXPECT_FLOAT_EQ(e.maxSpeed, 9.5f);
+    Camera2DFollow& follow = camera_->add<Camera2DFollow>();
+    follow.target = e.object().self();  // the cut scene's camera follows the enemy
     run(3.9);
     EXPECT_FLOAT_EQ(e.speed, 1);
-    EXPECT_TRUE(heard().empty());
     run(0.2);
     EXPECT_FLOAT_EQ(e.speed, 0);
     EXPECT_FLOAT_EQ(e.maxSpeed, 0);
@@ -154,10 +178,12 @@ TEST_F(ChasingEnemy, OnlyTheFirstCutSceneRunsStopsAndRoars) {
     EXPECT_TRUE(a.getBool("Stop"));
     EXPECT_TRUE(a.getBool("Roar"));
     EXPECT_FALSE(e.object().child("Dust")->get<ParticleSystem>()->emitting);
-    ASSERT_EQ(heard().size(), 1u);
-    EXPECT_EQ(heard()[0].substr(0, 28), "DelayCameraFollowTarget 2.5 ");
-    EXPECT_NEAR(timeOf(heard()[0]) - began, 4.0, 0.03);
     EXPECT_FALSE(e.isRunning("CheckHeroPos")) << "the cut scene never bites";
+    run(2.3);
+    EXPECT_TRUE(follow.target == e.object().self()) << (follow.target ? follow.target->name() : "none");
+    run(0.2);
+    EXPECT_FALSE(follow.target == e.object().self()) << "2.5 s after the stop the camera goes back to the hero";
+    EXPECT_NEAR(now() - began, 6.6, 0.05);
 
     // The next activation runs again.
     e.object().setActive(false);
@@ -186,7 +212,7 @@ TEST_F(ChasingEnemy, ContactsWithTheHeroSlowItAfterAWonChaseLetsTheFirstPass) {
         frames(2);
     }
     EXPECT_FALSE(e.winMode);
-    EXPECT_TRUE(heard().empty());
+    EXPECT_FALSE(e.isCollideHero);
 
     e.ChaseEnd();
     EXPECT_FALSE(e.object().child("BigBossTrigger")->activeSelf()) << "a failed chase's enemy is no boss to catch";
@@ -203,8 +229,8 @@ TEST_F(ChasingEnemy, TheDeadHeroIsReportedOnceThenSlowsTheEnemy) {
         wall.transform().setPosition(glm::vec3(e.position().x + 3, 1, 0));
         frames(2);
     }
-    EXPECT_EQ(heard(), std::vector<std::string>{"chaseKillAnim"});
-    EXPECT_NEAR(e.maxSpeed, 9, 1e-4);
+    EXPECT_TRUE(e.isCollideHero) << "the kill was reported at the first contact";
+    EXPECT_NEAR(e.maxSpeed, 9, 1e-4) << "and only the second slowed the enemy";
 }
 
 TEST_F(ChasingEnemy, ItRunsAtItsFactorWithAWobbleOfAQuarter) {

@@ -12,11 +12,17 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Register.h"
 #include "platform/scene/Layers.h"
+#include "runner/camera/Camera2DFollow.h"
+#include "runner/camera/Register.h"
 #include "runner/enemies/Register.h"
+#include "runner/hero/CharacterBehaviourScript.h"
+#include "runner/hero/PlatformerCharacter2D.h"
+#include "runner/hero/Register.h"
+#include "runner/run/Register.h"
 
 namespace zarn::test {
 
-/// What the probes below heard, in order: "chaseKillAnim", "WaspHit@<seconds>", "setTimeSpeed 0.1", ...
+/// What the probe below heard, in order: "GameOver 2.0@<seconds>", ...
 inline std::vector<std::string>& heard() {
     static std::vector<std::string> lines;
     return lines;
@@ -33,26 +39,10 @@ inline double timeOf(const std::string& line) { return std::stod(line.substr(lin
 /// A line without its time.
 inline std::string what(const std::string& line) { return line.substr(0, line.find('@')); }
 
-/// The hero's side as the enemies reach it: the collision component's calls, and the motor's attack window.
-class HeroProbe final : public Component {
-public:
-    bool isAttack = false;
-    static void describe(Schema<HeroProbe>& s) {
-        s.field("isAttack", &HeroProbe::isAttack)
-            .method("chaseKillAnim", &HeroProbe::chaseKillAnim)
-            .method("WaspHit", &HeroProbe::WaspHit)
-            .method("BoneTunnelHit", &HeroProbe::BoneTunnelHit);
-    }
-    void chaseKillAnim() { heard().push_back("chaseKillAnim"); }
-    void WaspHit() { heard().push_back("WaspHit" + at(World::current().time().time)); }
-    void BoneTunnelHit(Ref<Object> tunnel) { heard().push_back("BoneTunnelHit " + tunnel->name()); }
-};
-
-/// The run controller's side: the listener's game over and the slow motion asked by name.
+/// Listens in the run controller's place for what the hero's run rules report.
 class RunProbe final : public Component, public IRunListener {
 public:
-    static void describe(Schema<RunProbe>& s) { s.method("setTimeSpeed", &RunProbe::setTimeSpeed); }
-    void setTimeSpeed(float value) { heard().push_back("setTimeSpeed " + std::to_string(value).substr(0, 3)); }
+    static void describe(Schema<RunProbe>&) {}
     void RunBarFilledUp() override {}
     void ChasingEnd() override {}
     void ToughSkinEffect() override {}
@@ -62,21 +52,10 @@ public:
     }
 };
 
-/// The following camera's side.
-class CameraProbe final : public Component {
-public:
-    static void describe(Schema<CameraProbe>& s) {
-        s.method("DelayCameraFollowTarget", &CameraProbe::DelayCameraFollowTarget);
-    }
-    void DelayCameraFollowTarget(float delay, int target) {
-        heard().push_back("DelayCameraFollowTarget " + std::to_string(delay).substr(0, 3) + " " +
-                          std::to_string(target) + at(World::current().time().time));
-    }
-};
-
 /// A run's world for the enemies: physics without gravity unless a test asks for it (layer 8 is "Ground"), the
-/// game manager with an empty sound bank, a main camera at the origin with the camera probe, the run controller's
-/// probe on "GUI" and a hero tagged "Hero" with the hero probe. Tests place them and build their enemies from XML.
+/// game manager with an empty sound bank and a hero of 10 life points, a main camera at the origin, a listener in
+/// the run controller's place on "GUI" and a hero tagged "Hero" with its motor and collision component (no body:
+/// it stands where it is put). Tests place them and build their enemies from XML.
 class EnemiesFixture : public CoreFixture {
 protected:
     void SetUp() override {
@@ -86,9 +65,10 @@ protected:
         registerRenderComponents();
         registerAnimationComponents();
         registerRunnerEnemiesComponents();
-        ComponentType::add<HeroProbe>("HeroProbe");
+        registerRunnerHeroComponents();
+        registerRunnerCameraComponents();
+        registerRunnerRunComponents();
         ComponentType::add<RunProbe>("RunProbe");
-        ComponentType::add<CameraProbe>("CameraProbe");
         Layers::define(8, "Ground");
         write("Audio/Sounds.xml", R"(<object name="Sounds"/>)");
         write("Anim/Idle.xml", R"(<clip length="1" loop="true"/>)");
@@ -103,10 +83,11 @@ protected:
         physics_->setGravity({0, 0});
         manager_ = &startManager();
         manager_->LoadSounds();
-        camera_ =
-            &build(R"(<object name="Main Camera" tag="MainCamera" at="0 0 -10"><Camera/><CameraProbe/></object>)");
-        build(R"(<object name="GUI"><RunProbe/></object>)");
-        hero_ = &build(R"(<object name="Hero" tag="Hero"><HeroProbe/></object>)");
+        manager_->heroGameState.currentLifePoints = 10;
+        camera_ = &build(R"(<object name="Main Camera" tag="MainCamera" at="0 0 -10"><Camera/></object>)");
+        if (withRunController()) build(R"(<object name="GUI"><RunProbe/></object>)");
+        hero_ =
+            &build(R"(<object name="Hero" tag="Hero"><PlatformerCharacter2D/><CharacterBehaviourScript/></object>)");
     }
     void TearDown() override {
         CoreFixture::TearDown();
@@ -115,14 +96,19 @@ protected:
 
     /// Writes more content before the world is made.
     virtual void content() {}
+    /// Whether the fixture puts its listener on "GUI" (a test that brings the real controller says no).
+    virtual bool withRunController() { return true; }
 
-    /// Runs frames for `s` seconds of game time.
+    /// Runs frames for `s` seconds of game time, or for as many frames as 20 times that at full speed when the
+    /// game slows down or stands still meanwhile.
     void run(double s) {
         const double until = world().time().time + s - 1e-6;
-        while (world().time().time < until) frames(1);
+        const int most = static_cast<int>(s * 60 * 20) + 2;
+        for (int i = 0; i < most && world().time().time < until; ++i) frames(1);
     }
     double now() { return world().time().time; }
-    HeroProbe& heroProbe() { return *hero_->get<HeroProbe>(); }
+    PlatformerCharacter2D& motor() { return *hero_->get<PlatformerCharacter2D>(); }
+    int lifePoints() { return manager_->heroGameState.currentLifePoints; }
     Animator& animatorOf(Object& o) { return *o.get<Animator>(); }
 
     std::unique_ptr<Physics> physics_;

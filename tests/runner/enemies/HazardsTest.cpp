@@ -170,15 +170,18 @@ TEST_F(Hazards, TheSwarmChasesWhatEnteredAndStingsOnceAfterNearlyASecond) {
     frames(2);
     EXPECT_TRUE(swarm.activeSelf());
     intruder.transform().setPosition(glm::vec3(8, 0, 0));
-    run(1.5);
-    ASSERT_EQ(heard().size(), 1u);
-    EXPECT_EQ(what(heard()[0]), "WaspHit");
-    EXPECT_NEAR(timeOf(heard()[0]) - entered, 0.95, 0.05);
+    double stung = -1;
+    while (now() - entered < 1.5) {
+        frames(1);
+        if (stung < 0 && lifePoints() < 10) stung = now() - entered;
+    }
+    EXPECT_NEAR(stung, 0.95, 0.05) << "the hero is hurt 0.2 s + 0.75 s after the entry";
+    EXPECT_EQ(lifePoints(), 9);
     EXPECT_NEAR(nest.transform().position().x, 8.35f, 0.05f) << "the nest followed its target";
 
     intruder.transform().setPosition(glm::vec3(8.35f, 0, 0));  // in the spent nest again
     run(2);
-    EXPECT_EQ(heard().size(), 1u) << "one sting per life";
+    EXPECT_EQ(lifePoints(), 9) << "one sting per life";
 
     nest.setActive(false);
     nest.setActive(true);
@@ -193,8 +196,8 @@ TEST_F(Hazards, ABoneTunnelSizesToTheHeroAndIgnoresTheHeadAlone) {
         float y;
     };
     for (const Case c : {Case{1, 0.9f, 1.25f}, Case{2, 0.75f, 0.825f}, Case{3, 0.75f, 0.825f}}) {
-        heard().clear();
         manager_->currentHeroState = c.stage;
+        const int life = lifePoints();
         Object& tunnel = build(R"(<object name="BoneTunnel" tag="BoneTunnel" at="10 1 0">
   <BoxCollider trigger="true" size="1 2"/><BoneTunnelScript/></object>)");
         frames(2);
@@ -204,14 +207,15 @@ TEST_F(Hazards, ABoneTunnelSizesToTheHeroAndIgnoresTheHeadAlone) {
         Object& headOnly = build(
             R"(<object name="Head" tag="HeroHead" at="10 1 0"><Rigidbody bodyType="Kinematic"/><CircleCollider radius="0.3"/></object>)");
         frames(3);
-        EXPECT_TRUE(heard().empty()) << "the head alone";
+        EXPECT_EQ(lifePoints(), life) << "the head alone";
+        EXPECT_TRUE(tunnel.activeSelf());
         destroy(headOnly);
         Object& body = build(
             R"(<object name="Body" at="10 1 0"><Rigidbody bodyType="Kinematic"/><CircleCollider radius="0.3"/></object>)");
         frames(3);
-        EXPECT_EQ(heard(), std::vector<std::string>{"BoneTunnelHit BoneTunnel"}) << c.stage;
+        EXPECT_EQ(lifePoints(), life - 1) << c.stage;
+        EXPECT_TRUE(tunnel.destroyed()) << "the hero took the tunnel away";
         destroy(body);
-        destroy(tunnel);
         frames(1);
     }
 }

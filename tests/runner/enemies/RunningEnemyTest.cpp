@@ -100,7 +100,7 @@ TEST_F(RunningEnemies, ABiteNeedsTheAttackWindowAndComesOncePerLife) {
     EXPECT_FALSE(c.bloodSpawned) << "a head without the attack window does nothing";
     EXPECT_EQ(labelsOut(), 0);
 
-    heroProbe().isAttack = true;  // the hero bites while its head is still inside
+    motor().isAttack = true;  // the hero bites while its head is still inside
     run(0.1);
     EXPECT_TRUE(c.bloodSpawned);
     EXPECT_TRUE(c.isKnocked);
