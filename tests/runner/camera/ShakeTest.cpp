@@ -6,6 +6,8 @@
 #include "HeroFixture.h"
 #include "core/ui/BarScript.h"
 #include "core/ui/ObjectLevelShaker.h"
+#include "platform/render/SpriteRenderer.h"
+#include "runner/camera/AlphaAnimation.h"
 #include "runner/camera/BarShakeController.h"
 #include "runner/camera/CameraShaker.h"
 #include "runner/camera/VerticalCameraFollowScript.h"
@@ -106,6 +108,24 @@ TEST_F(Shakes, SceneryFollowsAShareOfTheCamerasHeightOrSwitchesOff) {
     EXPECT_FLOAT_EQ(world().find("Sun")->transform().position().y, 5.0f);
     frames(58);
     EXPECT_NEAR(world().find("Drift")->transform().position().x, 3.0f, 0.01f) << "3 units in a second";
+}
+
+TEST_F(Shakes, ASeenSpriteBlinksOutAndInOverTwoSeconds) {
+    gameContent = true;  // a real sprite, so that it has a size to be seen by
+    start(
+        R"(<object name="Sign" at="0 0"><SpriteRenderer sprite="Effects/Effects/dust" color="1 0 0 1"/><AlphaAnimation/></object>
+             <object name="Far" at="500 0"><SpriteRenderer sprite="Effects/Effects/dust"/><AlphaAnimation/></object>)");
+    auto alpha = [&](const char* name) { return world().find(name)->get<SpriteRenderer>()->color.a; };
+    frames(1);
+    frames(30);  // 0.5 s: five steps down
+    EXPECT_NEAR(alpha("Sign"), 0.5f, 0.11f);
+    EXPECT_FLOAT_EQ(world().find("Sign")->get<SpriteRenderer>()->color.r, 1.0f) << "drawn white";
+    EXPECT_FLOAT_EQ(world().find("Sign")->get<SpriteRenderer>()->color.g, 1.0f);
+    frames(33);  // past 1 s: gone
+    EXPECT_NEAR(alpha("Sign"), 0.0f, 0.11f);
+    frames(60);  // and back
+    EXPECT_NEAR(alpha("Sign"), 1.0f, 0.11f);
+    EXPECT_FLOAT_EQ(alpha("Far"), 1.0f) << "unseen, it stands still";
 }
 
 }  // namespace
