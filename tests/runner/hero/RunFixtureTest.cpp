@@ -40,6 +40,30 @@ TEST_F(RunFixture, RunsAcrossSeamsWithoutLosingSpeedSnaggingOrSinking) {
     EXPECT_NEAR(at().x - startX, 29.5f, 0.6f);
 }
 
+TEST_F(RunFixture, AFallAtFullSpeedLandsOnTheSurfaceWithoutSinking) {
+    // Thin rows too: at the fastest fall the hero moves 0.44 units a step.
+    for (float thickness : {0.5f, 0.1f}) {
+        SCOPED_TRACE(thickness);
+        TearDown();
+        SetUp();
+        std::string row;
+        for (int i = 0; i < 40; ++i)
+            row += "<object name=\"Ground\" at=\"" + std::to_string(-10 + 2 * i + 1) + " " +
+                   std::to_string(-3.45f - thickness / 2) + "\"><BoxCollider size=\"2 " + std::to_string(thickness) +
+                   "\"/></object>";
+        play(row + heroXml);
+        hero().transform().setPosition(glm::vec3(-7.5f, 30.0f, 0.0f));
+        float lowest = 1e9f;
+        for (int i = 0; i < 180; ++i) {
+            frames(1);
+            lowest = std::min(lowest, at().y);
+        }
+        EXPECT_NEAR(at().y, -2.5f, 0.02f);
+        EXPECT_GT(lowest, -2.6f) << "dipped into the row on landing";
+        EXPECT_TRUE(motor().grounded);
+    }
+}
+
 TEST_F(RunFixture, JumpsThreeAndAHalfHighForEightAndAHalfUnits) {
     play(groundRow(-10, 60) + heroXml);
     ASSERT_TRUE(settle());
