@@ -74,6 +74,21 @@ Step givenHero(Arguments& args) {
     };
 }
 
+Step givenSettings(Arguments& args) {
+    const std::string member = memberName<Settings>(args, "settings record");
+    const std::string value = args.token("VALUE").text;
+    Settings check;
+    xmlrecord::XmlContext context;
+    if (!schema<Settings>().setMemberText(check, member, value, context))
+        throw ScriptError("given settings: " + context.error());
+    return [member, value](Playtest& p) {
+        saves(p).editSettings([&](Settings& settings) {
+            xmlrecord::XmlContext set;
+            schema<Settings>().setMemberText(settings, member, value, set);
+        });
+    };
+}
+
 Step givenCompleted(Arguments& args) {
     const int count = wholeNumber(args, "N", 0);
     return [count](Playtest& p) {
@@ -131,6 +146,7 @@ Step givenFamiliar(Arguments&) {
 
 void addCoreCommands(CommandTable& table) {
     table.addCommand("given hero", givenHero);
+    table.addCommand("given settings", givenSettings);
     table.addCommand("given completed", givenCompleted);
     table.addCommand("given familiar", givenFamiliar);
     table.addQuery("hero", [](Arguments& args) -> Query {
