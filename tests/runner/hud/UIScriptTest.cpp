@@ -156,6 +156,24 @@ TEST_F(Display, ASwitchedOffDisplayStopsRefreshingAndARestartBringsItBack) {
     EXPECT_EQ(text("Meat/Count"), "9");
 }
 
+TEST_F(Display, RestartsInOneSceneLeaveOneRefreshLoop) {
+    make();
+    // Restarts on three frames in a row: a loop started by each would refresh on every frame.
+    for (int i = 0; i < 3; ++i) {
+        restart(3);
+        frames(1);
+    }
+    BarScript& rage = *ui().child("RageBar")->get<BarScript>();
+    int refreshes = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        rage.setCurrentValue(-1.0f);  // a refresh puts the hero's value back
+        frames(1);
+        refreshes += rage.CurrentValue() != -1.0f;
+    }
+    EXPECT_GE(refreshes, 7) << "one refresh every 0.05 s";
+    EXPECT_LE(refreshes, 11);
+}
+
 TEST_F(Display, ALayoutRestartedBeforeItsFrameIsLaidOutOnce) {
     make();
     hero().currentLifePoints = 3;
