@@ -195,6 +195,49 @@ TEST_F(SpawnerTest, EnemiesPatternsComeAtThresholdsCountedFromTheLastThreshold) 
     }
 }
 
+TEST_F(SpawnerTest, ColoursAreDrawnFromTheLevelsTable) {
+    SpawnerManager& s = level(R"(patternsArray="Patterns/P0")", {{"P0", 1}});
+    const auto table = SpawnerManager::defaultColors();
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table[0], Color::bytes(174, 131, 44));
+    EXPECT_NEAR(table[5].g, 0.5066667f, 1e-6);
+    std::map<int, int> drawn;
+    for (int i = 0; i < 600; ++i) {
+        const Color c = s.getRandomColor();
+        auto at = std::find(table.begin(), table.end(), c);
+        ASSERT_NE(at, table.end());
+        ++drawn[static_cast<int>(at - table.begin())];
+    }
+    EXPECT_EQ(drawn.size(), 6u);
+    for (auto& [index, count] : drawn) EXPECT_GT(count, 60) << index;
+}
+
+TEST_F(SpawnerTest, SequencesTakeEveryLengthFromTheLeastToTheGreatest) {
+    // Sequences of 1 to 3 patterns: a sequence ends where the rows restart, half a piece before its last end.
+    SpawnerManager& s = level(
+        R"(patternsArray="Patterns/A" minPatternLength="1" maxPatternLength="3" randomPatternWidth="0")", {{"A", 8}});
+    s.ResetLevel();
+    std::map<int, int> lengths;
+    int inSequence = 0;
+    float lastEnd = s.patternEndX;
+    while (camera().position().x < 3000) {
+        moveCamera(15.0f / 60);
+        frames(1);
+        if (s.patternEndX == lastEnd) continue;
+        // A pattern attached half a middle piece before the last end starts a sequence.
+        const bool starts = std::abs(s.patternEndX - (lastEnd - m / 2 + 8 * m)) < 1e-2;
+        if (starts && inSequence > 0) ++lengths[inSequence], inSequence = 0;
+        ++inSequence;
+        lastEnd = s.patternEndX;
+    }
+    EXPECT_EQ(lengths.size(), 3u);
+    for (auto& [length, count] : lengths) {
+        EXPECT_GE(length, 1);
+        EXPECT_LE(length, 3);
+        EXPECT_GT(count, 5) << length;
+    }
+}
+
 TEST_F(SpawnerTest, BlockCollidersSpanTheirEdges) {
     SpawnerManager& s = level(R"(patternsArray="Patterns/P0")", {{"P0", 1}});
     struct Case {
