@@ -4,6 +4,8 @@
 
 #include "LevelFixture.h"
 #include "core/state/GameManagerScript.h"
+#include "runner/Register.h"
+#include "runner/hero/PlatformerCharacter2D.h"
 #include "runner/level/PatternsTrigger.h"
 #include "runner/level/RecyclerScript.h"
 
@@ -121,6 +123,20 @@ TEST_F(TriggerTest, CollectModeStartsAndStopsAndEachTriggerFiresOnceALaying) {
     ASSERT_EQ(again, &start);
     enter(*again);
     EXPECT_TRUE(hero.collectPattern);
+}
+
+TEST_F(TriggerTest, LeavingACollectPatternBringsTheHerosTopSpeedBack) {
+    registerRunnerComponents();
+    Object& hero =
+        build(R"(<object name="Hero" tag="Hero"><Rigidbody/><PlatformerCharacter2D maxSpeed="15"/></object>)");
+    auto* motor = hero.get<PlatformerCharacter2D>();
+    // Without the sprinter as the last bonus the speed stays; at the end it is 10 in every case.
+    Object& start = lay("Trigger", glm::vec3(10, 0, 0));
+    motor->maxSpeed = 12;
+    enter(start);
+    EXPECT_EQ(motor->maxSpeed, 12.0f);
+    enter(lay("StopTrigger", glm::vec3(20, 0, 0)));
+    EXPECT_EQ(motor->maxSpeed, 10.0f);
 }
 
 }  // namespace
