@@ -263,8 +263,9 @@ TEST_P(HeroAnimation, TheClipsCallTheHerosSoundsAndAttackWindow) {
 }
 
 TEST_P(HeroAnimation, TheBiteAndTheRoarMoveOnlyWhatTheBodysStatesLeaveAlone) {
-    // The upper layer takes over what it animates from the first frame of its cross-fade, from the rest pose: a
-    // piece that the running, jumping or standing body moves as well would jump there, and again at the end.
+    // The upper layer (its snarl between bites and roars too) takes over what it animates from the first frame of
+    // its cross-fade, from the rest pose: a piece that the running, jumping or standing body moves as well would jump
+    // there, and again at the end.
     auto channels = [&](std::initializer_list<const char*> clips) {
         std::set<std::pair<std::string, int>> out;
         for (const char* name : clips) {
@@ -275,7 +276,7 @@ TEST_P(HeroAnimation, TheBiteAndTheRoarMoveOnlyWhatTheBodysStatesLeaveAlone) {
         }
         return out;
     };
-    const auto upper = channels({"Bite", "Roar"});
+    const auto upper = channels({"AttackIdle", "Bite", "Roar"});
     const auto body = channels({"Idle", "Run", "Wading", "CrouchRun", "Jump", "Fall", "Land"});
     EXPECT_FALSE(upper.empty());
     for (const auto& c : upper) EXPECT_EQ(body.count(c), 0u) << c.first << " is moved by both";
