@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "LevelFixture.h"
 #include "core/state/GameManagerScript.h"
@@ -78,6 +79,7 @@ protected:
         for (const std::string& path : levels()) {
             const auto* s = world().assets().requireTemplate(path).get<SpawnerManager>();
             add(s->patternsArray);
+            add(s->patternsEnemiesArray);
             add({s->bonusPrefab});
         }
         for (int n = 1; n <= 9; ++n)
@@ -105,14 +107,16 @@ protected:
         s.ResetLevel();
         frames(30);
         const float halfView = camera().viewSize().x / 2;
-        // Every copy laid, by where it was laid: a copy the pool hands out again is a new laying.
-        std::map<std::pair<Object*, float>, bool> seen;
+        // A copy is laid when it turns up: moving ones are looked at only where they were laid.
+        std::set<Object*> before;
         int inView = 0;
         auto look = [&](bool check) {
+            std::set<Object*> now;
             for (const char* root : {"PlatformsRoot", "EnemiesRoot"})
                 for (Object* laid : laidUnder(root)) {
+                    now.insert(laid);
+                    if (before.count(laid) || !check) continue;
                     const float x = laid->transform().position().x;
-                    if (!seen.emplace(std::make_pair(laid, x), true).second || !check) continue;
                     const float left = x - (laid->name().starts_with("BoneCollect") ? 0.45f : m / 2);
                     if (left <= camera().position().x + halfView) {
                         ++inView;
@@ -121,6 +125,7 @@ protected:
                                 << laid->name() << " laid in view at " << x << ", camera at " << camera().position().x;
                     }
                 }
+            before = std::move(now);
         };
         look(false);  // the start of the level is laid before the run shows it
         patterns = 0;
@@ -199,6 +204,15 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
                     if (std::abs(below.y + 0.7f) < 1e-4 && ledge.start - below.end < 3.5f && ledge.start > below.start)
                         reachable = true;
                 EXPECT_TRUE(reachable) << "a high ledge at " << ledge.start;
+            }
+            // What hurts stands on the ground, with room to land before it and to run on after it.
+            for (const auto& child : pattern.children()) {
+                const std::string& name = child->name();
+                if (name != "Thorns" && name != "Snake" && name != "Stone" && name != "EnemyRunner") continue;
+                const float x = child->transform().localPosition().x;
+                bool room = false;
+                for (auto& g : ground) room = room || (x - g.start >= 3.0f && g.end - x >= 3.0f);
+                EXPECT_TRUE(room) << name << " at " << x;
             }
             // Meat lies where a run or a jump takes the hero: no higher than a jump from the top ledge.
             for (const auto& child : pattern.children()) {
