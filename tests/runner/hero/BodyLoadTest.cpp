@@ -80,6 +80,18 @@ TEST_F(ShippedHero, RunsJumpsAndBitesToTheMeasures) {
     frames(60);
     tap(KeyCode::Space);
     EXPECT_TRUE(anim.isInState("Attack", 1)) << "the bite over the run";
+    bool opened = false;
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        opened = opened || motor().isAttack;
+    }
+    EXPECT_TRUE(opened) << "the bite's clip opens the attack window through the body's receiver";
+    EXPECT_FALSE(motor().isAttack) << "and closes it";
+
+    // The running steps' events reach the motor too: a step on dry ground clears the swamp's mark.
+    motor().isSwamp = true;
+    frames(30);
+    EXPECT_FALSE(motor().isSwamp);
 }
 
 }  // namespace
