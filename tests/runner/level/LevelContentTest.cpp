@@ -176,8 +176,9 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
             for (auto& sf : surfaces) (std::abs(sf.y + 3.7f) < 1e-4 ? ground : ledges).push_back(sf);
             std::sort(ground.begin(), ground.end(), [](auto& a, auto& b) { return a.start < b.start; });
             ASSERT_FALSE(ground.empty());
-            // The ground goes on from the one before: it starts with middles at the pattern's origin...
-            EXPECT_NEAR(ground.front().start, -m / 2, 1e-4);
+            // The ground goes on from the one before: it starts with middles at the pattern's origin
+            // (0.6 before it, so that its first collider reaches back under the end of the ground before it)...
+            EXPECT_NEAR(ground.front().start, -0.6f - m / 2, 1e-4);
             EXPECT_TRUE(ground.front().edges == PlatformBlockGenerator::edgeElements::none ||
                         ground.front().edges == PlatformBlockGenerator::edgeElements::right);
             // ...and ends open, in one final block, the last of the ground.
@@ -222,6 +223,62 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
                 EXPECT_LT(y, 2.9f + 3.5f);
             }
         }
+    }
+}
+
+TEST_F(LevelContentTest, GroundCollidersRunUnbrokenUnderUnbrokenGround) {
+    // Wherever the ground is drawn without a pit, the hero's floor finds one flat top, seam after seam.
+    auto merge = [](std::vector<std::pair<float, float>> spans) {
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<float, float>> runs;
+        for (auto& sp : spans)
+            if (!runs.empty() && sp.first <= runs.back().second + 1e-3f)
+                runs.back().second = std::max(runs.back().second, sp.second);
+            else
+                runs.push_back(sp);
+        return runs;
+    };
+    for (const char* path : {"Levels/Level1", "Levels/Level7"}) {
+        SCOPED_TRACE(path);
+        scene(gamePools(), 40);
+        SpawnerManager& s = *make(path).get<SpawnerManager>();
+        camera().transform().setPosition(glm::vec3(-7.5f, 1, -10));
+        s.ResetLevel();
+        int checked = 0;
+        for (float stop = 40; stop < 600; stop += 40) {
+            while (camera().position().x < stop) {
+                moveCamera(10.0f / 60);
+                frames(1);
+            }
+            const float from = camera().position().x - 15;
+            std::vector<std::pair<float, float>> drawn, solid;
+            for (Object* piece : laidUnder("PlatformsRoot")) {
+                if (piece->transform().position().y > -2) continue;
+                const float x = piece->transform().position().x;
+                const float half = piece->name().starts_with("GroundMiddle") ? m / 2 : o / 2;
+                drawn.emplace_back(x - half, x + half);
+                if (auto* box = piece->get<BoxCollider>()) {
+                    EXPECT_NEAR(box->bounds().max.y, -3.45f, 1e-3) << "the ground's top";
+                    solid.emplace_back(box->bounds().min.x, box->bounds().max.x);
+                }
+            }
+            const auto ground = merge(drawn), floors = merge(solid);
+            for (size_t i = 0; i + 1 < ground.size(); ++i) {  // the last run may still be growing
+                const auto& run = ground[i];
+                if (run.first < from) continue;
+                // Edges may round off; the run itself stands on one unbroken collider.
+                bool covered = false;
+                for (auto& f : floors)
+                    covered = covered || (f.first <= run.first + 0.6f && f.second >= run.second - 0.6f);
+                std::string near;
+                for (auto& f : floors)
+                    if (f.second > run.first - 5 && f.first < run.second + 5)
+                        near += " [" + std::to_string(f.first) + ", " + std::to_string(f.second) + "]";
+                EXPECT_TRUE(covered) << "ground from " << run.first << " to " << run.second << ", floors" << near;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 8);
     }
 }
 
