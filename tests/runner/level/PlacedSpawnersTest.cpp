@@ -76,6 +76,23 @@ TEST_F(PlacedSpawnersTest, ABlockMakesItsPiecesAsItsPatternLoads) {
     }
 }
 
+TEST_F(PlacedSpawnersTest, ABlockFindsTheRowNearestInHeight) {
+    write("Levels/L.xml", levelXml(R"(patternsArray="Patterns/A")"));
+    write("Patterns/A.xml", patternXml("A", {{0.0f, 2, "none", true}}));
+    scene(testPieces());
+    make("Levels/L");
+    struct Case {
+        float blockY, rowY;
+    };
+    // Rows at -3.7 and -0.7; halfway between, the first row found wins.
+    for (Case c : {Case{-1.0f, -0.7f}, Case{-3.0f, -3.7f}, Case{5.0f, -0.7f}, Case{-2.2f, -3.7f}}) {
+        SCOPED_TRACE(c.blockY);
+        Object& block =
+            build("<object name=\"B\" at=\"3 " + std::to_string(c.blockY) + R"("><PlatformBlockGenerator/></object>)");
+        EXPECT_NEAR(block.get<PlatformBlockGenerator>()->nearestPlatformPosition().y, c.rowY, 1e-5);
+    }
+}
+
 TEST_F(PlacedSpawnersTest, AGroupHasOneEnemyMoreThanTheFearlessKillerLevel) {
     scene({"Test/Enemy", "Test/Group"}, 6);
     GameManagerScript& manager = startManager();
