@@ -39,6 +39,9 @@ public:
     /// Centre of the shape in the object's own units, before its scale.
     glm::vec2 offset() const { return offset_; }
     void setOffset(glm::vec2 offset);
+    /// How much it drags on what slides over it, 0 (ice) and up; two surfaces drag by the root of the product
+    /// of theirs, so one with 0 slides over anything.
+    float friction() const { return friction_; }
 
     /// The world box around the shape where the object stands now (also while switched off).
     Bounds bounds() const;
@@ -52,7 +55,9 @@ protected:
     Collider();
     template <class T>
     static void describeCollider(Schema<T>& s) {
-        s.field("trigger", &Collider::trigger_).field("offset", &Collider::offset_);
+        s.field("trigger", &Collider::trigger_)
+            .field("offset", &Collider::offset_)
+            .field("friction", &Collider::friction_);
     }
     /// A field of the shape changed: rebuilds it in the world.
     void reshape();
@@ -68,6 +73,7 @@ private:
 
     bool trigger_ = false;
     glm::vec2 offset_{0.0f};
+    float friction_ = 0.4f;
 
     // What physics keeps of it while it is in the world.
     bool registered_ = false;

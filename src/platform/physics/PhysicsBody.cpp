@@ -9,10 +9,6 @@
 
 namespace zarn {
 
-namespace {
-constexpr float friction = 0.4f;
-}
-
 PhysicsBody::PhysicsBody(b2World& world, Object& object, Rigidbody* owner, b2BodyType type, const Pose2D& pose)
     : world_(&world), object_(object), owner_(owner) {
     b2BodyDef def;
@@ -148,7 +144,7 @@ void PhysicsBody::build(Collider& c) {
     def.isSensor = c.trigger();
     // Triggers weigh nothing; the owner's mass is spread over the solid shapes (see applyMass).
     def.density = c.trigger() ? 0.0f : 1.0f;
-    def.friction = friction;
+    def.friction = std::max(c.friction(), 0.0f);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture_ = carrierFor(c)->CreateFixture(&def);
 }

@@ -31,6 +31,24 @@ TEST_F(Bodies, FallWithGravityTimesTheirGravityScale) {
     }
 }
 
+TEST_F(Bodies, AColliderWithoutFrictionSlidesOnWithoutSlowing) {
+    build(R"(<object name="Floor" at="0 -0.5"><BoxCollider size="100 1"/></object>)");
+    const char* frictions[] = {"0", "0.4"};
+    std::vector<Rigidbody*> sliders;
+    float x = -40;
+    for (const char* friction : frictions) {
+        Object& o = build(fmt::format(R"(<object name="Slider" at="{} 0.5"><Rigidbody fixedRotation="true"/>
+            <BoxCollider size="1 1" friction="{}"/></object>)",
+                                      x += 20, friction));
+        sliders.push_back(o.get<Rigidbody>());
+    }
+    steps(5);
+    for (Rigidbody* slider : sliders) slider->setVelocity({10.0f, 0.0f});
+    steps(50);
+    EXPECT_NEAR(sliders[0]->velocity().x, 10.0f, 1e-3f) << "no friction: no drag";
+    EXPECT_LT(sliders[1]->velocity().x, 8.0f) << "the default drags";
+}
+
 TEST_F(Bodies, GravityOfTheWorldCanChange) {
     Object& o = build(R"(<object name="Ball"><Rigidbody/><CircleCollider/></object>)");
     physics().setGravity({2.0f, 0.0f});
