@@ -56,6 +56,35 @@ TEST_F(Pterodactyls, TheBirdScreechesAt24SwoopsOnceAt7AndFliesAwayUpAndLeft) {
     EXPECT_TRUE(animatorOf(b.object()).getBool("Attack"));
 }
 
+TEST_F(Pterodactyls, TheSwoopDescendsTowardAPointBeforeTheHeroAndEndsAbove) {
+    // The hero on the ground row and on the low ledge: the swoop heads down for 4.5 ahead and 1 above it.
+    for (float heroY : {-2.5f, 0.3f}) {
+        hero_->transform().setPosition(glm::vec3(0, heroY, 0));
+        auto& b = bird(6.5f);
+        run(0.3);
+        ASSERT_TRUE(b.isAttack) << heroY;
+        EXPECT_EQ(b.targetPos, glm::vec3(4.5f, heroY + 1, 0));
+        int frames_ = 0;
+        for (float last = b.position().y; b.isAttack && frames_ < 600; ++frames_) {
+            frames(1);
+            EXPECT_LE(b.position().y, last + 1e-4) << heroY << " frame " << frames_;
+            last = b.position().y;
+        }
+        ASSERT_TRUE(b.isFliesAway) << heroY;
+        EXPECT_LT(b.position().y, heroY + 1.1f) << "it leaves as soon as it is lower than 1.1 above the hero";
+        EXPECT_GT(b.position().y, heroY + 1.0f);
+        destroy(b.object());
+        frames(1);
+    }
+    // A hero high above the bird's flight: the swoop ends as it begins, and the bird flies away.
+    hero_->transform().setPosition(glm::vec3(0, 3, 0));
+    auto& b = bird(6.5f);
+    run(0.3);
+    EXPECT_FALSE(b.isAttack);
+    EXPECT_TRUE(b.isFliesAway);
+    EXPECT_GT(b.object().get<Rigidbody>()->velocity().y, 0);
+}
+
 TEST_F(Pterodactyls, ABirdRecycledMidSwoopStartsAfreshAtItsHeight) {
     auto& b = bird(6);
     run(0.3);
