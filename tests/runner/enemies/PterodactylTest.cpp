@@ -64,14 +64,15 @@ TEST_F(Pterodactyls, TheSwoopDescendsTowardAPointBeforeTheHeroAndEndsAbove) {
         run(0.3);
         ASSERT_TRUE(b.isAttack) << heroY;
         EXPECT_EQ(b.targetPos, glm::vec3(4.5f, heroY + 1, 0));
-        int frames_ = 0;
-        for (float last = b.position().y; b.isAttack && frames_ < 600; ++frames_) {
+        float before = b.position().y;  // the height a frame before the swoop ended
+        for (int frame = 0; b.isAttack && frame < 600; ++frame) {
+            before = b.position().y;
             frames(1);
-            EXPECT_LE(b.position().y, last + 1e-4) << heroY << " frame " << frames_;
-            last = b.position().y;
+            EXPECT_LE(b.position().y, before + 1e-4) << heroY << " frame " << frame;
         }
         ASSERT_TRUE(b.isFliesAway) << heroY;
-        EXPECT_LT(b.position().y, heroY + 1.1f) << "it leaves as soon as it is lower than 1.1 above the hero";
+        EXPECT_GE(before, heroY + 1.1f - 1e-4) << "it swoops on while it is 1.1 or more above the hero";
+        EXPECT_LT(b.position().y, heroY + 1.1f) << "and leaves as soon as it is lower";
         EXPECT_GT(b.position().y, heroY + 1.0f);
         destroy(b.object());
         frames(1);
