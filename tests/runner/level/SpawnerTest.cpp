@@ -8,6 +8,8 @@
 
 #include "LevelFixture.h"
 #include "core/state/GameManagerScript.h"
+#include "platform/animation/Register.h"
+#include "runner/Register.h"
 #include "runner/level/PlatformBlockGenerator.h"
 
 namespace zarn::test {
@@ -118,6 +120,40 @@ TEST_F(SpawnerTest, TheEndingPlatformComesAfterThePatternAndStopsTheStream) {
     ASSERT_EQ(xsOf("TestRight").size(), 1u);
     runTo(endX + 200);
     EXPECT_NEAR(s.patternEndX, endX, 1e-3) << "no pattern after the ending platform";
+}
+
+TEST_F(SpawnerTest, ASpecialPatternAfterTheEndingPlatformComesAfterItAndTheStreamGoesOn) {
+    write("Patterns/Special.xml", patternXml("Special", {{0.0f, 3, "none", true}}));
+    SpawnerManager& s = level(R"(patternsArray="Patterns/A")", {{"A", 10}});
+    Object& special = world().assets().requireTemplate("Patterns/Special");
+    s.ResetLevel();
+    frames(10);
+    s.SpawnEndPlatfrom();
+    const float platformEnd = s.platforms[0]->platformEndX;
+    s.SpawnSpecialPattern(&special, false);
+    EXPECT_NEAR(s.patternEndX, platformEnd + 3 * m, 1e-3) << "attached at once, after the ending platform";
+    const float specialEnd = s.patternEndX;
+    runTo(specialEnd + 20);
+    EXPECT_GT(s.patternEndX, specialEnd) << "the loop lays further patterns after it";
+}
+
+TEST_F(SpawnerTest, TheChasedEnemyIsPlacedAheadOfTheHeroToBeCaught) {
+    registerRunnerComponents();
+    registerAnimationComponents();
+    write("Levels/Chase.xml", levelXml(R"(patternsArray="Patterns/A" initialGameState="State_Chase" )"
+                                       R"(chasingEnemy="Enemies/EnemyChasing")"));
+    SpawnerManager& s = level(R"(patternsArray="Patterns/A")", {{"A", 10}});
+    destroy(s.object());
+    Object& hero = build(R"(<object name="Hero" tag="Hero" at="120 -2.5"><CharacterBehaviourScript/></object>)");
+    SpawnerManager& chase = *make("Levels/Chase").get<SpawnerManager>();
+    Object* enemy = chase.chasingEnemyObject();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_TRUE(enemy->name().starts_with("EnemyChasing")) << "a live copy replaces the template";
+    enemy->setActive(false);
+    chase.winChase();
+    EXPECT_TRUE(enemy->activeSelf());
+    EXPECT_NEAR(enemy->transform().position().x, hero.transform().position().x + 15, 1e-3);
+    EXPECT_NEAR(enemy->transform().position().y, hero.transform().position().y + 2, 1e-3);
 }
 
 TEST_F(SpawnerTest, StartingLengthsFollowTheLevelsMode) {
