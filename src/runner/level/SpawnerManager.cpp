@@ -8,6 +8,7 @@
 #include "core/ui/ObjectPool.h"
 #include "core/ui/ObjectPoolExtensions.h"
 #include "platform/content/Assets.h"
+#include "platform/content/ContentError.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
@@ -369,7 +370,16 @@ void SpawnerManager::winChase() {
 
 void SpawnerManager::LoadHero() {
     Assets& assets = World::current().assets();
-    Object* body = assets.loadTemplate("HeroStates/HeroMultiple");
+    // A body whose file is bad counts as missing: the level around it must still stand.
+    auto load = [&assets](const char* path) -> Object* {
+        try {
+            return assets.loadTemplate(path);
+        } catch (const ContentError& e) {
+            spdlog::error("{}", e.what());
+            return nullptr;
+        }
+    };
+    Object* body = load("HeroStates/HeroMultiple");
     if (Model::GAME_STATE == Model::GameStates::State_Endless)
         if (GameManagerScript* manager = GameManagerScript::Instance()) HeroState = manager->MaxUnlockedHeroState();
     Object* copy = nullptr;
@@ -379,7 +389,7 @@ void SpawnerManager::LoadHero() {
     } else {
         spdlog::error("Failed to load hero:{}", HeroState);
         spdlog::error("Trying to load Default hero:");
-        if (Object* fallback = assets.loadTemplate("HeroStates/HeroState1")) copy = &instantiate(*fallback);
+        if (Object* fallback = load("HeroStates/HeroState1")) copy = &instantiate(*fallback);
     }
     hero_ = Ref<Object>(copy);
     if (GameManagerScript* manager = GameManagerScript::Instance()) manager->currentHeroState = HeroState;

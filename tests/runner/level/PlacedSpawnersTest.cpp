@@ -187,6 +187,21 @@ TEST_F(PlacedSpawnersTest, TheHeroIsLoadedWhenTheSceneHasNone) {
     EXPECT_EQ(manager.currentHeroState, 2);
 }
 
+TEST_F(PlacedSpawnersTest, ABadHeroBodyLeavesTheLevelStanding) {
+    write("HeroStates/HeroMultiple.xml", R"(<object name="HeroMultiple"><NoSuchComponent/></object>)");
+    write("HeroStates/HeroState1.xml", R"(<object name="HeroState1"/>)");
+    write("Levels/L.xml", levelXml(R"(patternsArray="Patterns/A")"));
+    write("Patterns/A.xml", patternXml("A", {{0.0f, 2, "none", true}}));
+    scene(testPieces());
+    SpawnerManager& s = *make("Levels/L").get<SpawnerManager>();
+    ASSERT_NE(s.Hero(), nullptr);
+    EXPECT_EQ(s.Hero()->name(), "HeroState1(Clone)") << "the default body, its name left as made";
+    EXPECT_EQ(countLogged(spdlog::level::err, "Failed to load hero:1"), 1);
+    EXPECT_EQ(countLogged(spdlog::level::err, "Trying to load Default hero:"), 1);
+    s.ResetLevel();
+    EXPECT_FALSE(xsOf("TestMiddle").empty()) << "the level is laid all the same";
+}
+
 TEST_F(PlacedSpawnersTest, OrnamentsAreStrewnOnlyWhereTheyFitTheStrip) {
     scene({"Test/Ornament"}, 20);
     Object& holder = world().createObject("Strewer");
