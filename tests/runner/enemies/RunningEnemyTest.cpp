@@ -193,6 +193,28 @@ TEST_F(RunningEnemies, JumpTriggersHalfASecondApartAtLeast_AndNoneWhenKnocked) {
     }
 }
 
+TEST_F(RunningEnemies, ItsFloorGivesWayWhileItRisesThroughAPlatformAndHoldsWhenItFallsFast) {
+    struct Case {
+        float x;   // 0 stands on the ground, 50 is over a gap
+        float vy;  // its vertical speed, held for the step
+        bool floor;
+    };
+    physics_->setGravity({0, 0});
+    build(R"(<object name="Gap" at="50 -20"/>)");
+    for (const Case c : {Case{0, 0, true}, Case{0, 6, false}, Case{50, -3, false}, Case{50, -11, true}}) {
+        auto& e = creature(c.x + 40, R"(maxSpeed="0")");  // far from the hero: it waits
+        if (c.x > 0) e.transform().setPosition(glm::vec3(c.x + 40, 5, 0));
+        frames(2);
+        auto* body = e.object().get<Rigidbody>();
+        body->setVelocity({0, c.vy});
+        frames(2);  // at least one physics step
+        EXPECT_EQ(e.object().get<CircleCollider>()->enabled(), c.floor) << c.x << " " << c.vy;
+        EXPECT_EQ(e.oneWayPlatform, !c.floor) << c.x << " " << c.vy;
+        destroy(e.object());
+        frames(1);
+    }
+}
+
 TEST_F(RunningEnemies, TheLabelFadesInStepsOfSixHundredthsAndGoesBack) {
     Object& label = Spawn(ObjectPool::findPrefabByName("EatEnemyEffect"), glm::vec3(0));
     auto* text = label.getInChildren<TextRenderer>();
