@@ -201,8 +201,10 @@ TEST_F(RunningEnemies, ItsFloorGivesWayWhileItRisesThroughAPlatformAndHoldsWhenI
     };
     physics_->setGravity({0, 0});
     build(R"(<object name="Gap" at="50 -20"/>)");
-    for (const Case c : {Case{0, 0, true}, Case{0, 6, false}, Case{50, -3, false}, Case{50, -11, true}}) {
-        auto& e = creature(c.x + 40, R"(maxSpeed="0")");  // far from the hero: it waits
+    for (const Case c :
+         {Case{0, 0, true}, Case{0, 4, true}, Case{0, 6, false}, Case{50, -3, false}, Case{50, -11, true}}) {
+        // Far from the hero it waits; its wide ground probe still finds the ground as it starts to rise.
+        auto& e = creature(c.x + 40, R"(maxSpeed="0" groundedRadius="0.5")");
         if (c.x > 0) e.transform().setPosition(glm::vec3(c.x + 40, 5, 0));
         frames(2);
         auto* body = e.object().get<Rigidbody>();
