@@ -10,6 +10,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/World.h"
+#include "runner/run/RunLayers.h"
 
 namespace zarn {
 
@@ -43,17 +44,10 @@ Object* MagnetScript::Target() {
     return target.tryGet();
 }
 
-void MagnetScript::defineLayers() {
-    Layers::define(meatLayer, "Meat");
-    Layers::define(magnetLayer, "Magnet");
-}
-
 void MagnetScript::StartWorking(int level) {
     object().setActive(true);
-    if (Physics::exists())
-        for (int layer = 0; layer < Layers::count; ++layer)
-            Physics::current().setLayersMeet(magnetLayer, layer, layer == meatLayer);
-    object().setLayer(magnetLayer);
+    if (Physics::exists()) RunLayers::apply(Physics::current());
+    object().setLayer(RunLayers::magnet);
     if (!collider2d) {
         collider2d = object().get<CircleCollider>();
         if (!collider2d) collider2d = &object().add<CircleCollider>();

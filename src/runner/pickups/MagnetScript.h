@@ -23,11 +23,6 @@ public:
     Object* Target();
     float TimeLeft() const { return timeLeft; }
 
-    static constexpr int meatLayer = 8;
-    static constexpr int magnetLayer = 9;
-    /// Names the two layers; part of the pickups' registration at start-up.
-    static void defineLayers();
-
     float forceRadius = 10.0f;      ///< World units: the circle's radius.
     float forceMultiplier = 12.0f;  ///< World units per second: the pull's speed.
 

@@ -14,7 +14,6 @@ void registerRunnerPickupsComponents() {
     ComponentType::add<BoneCollectScript>("BoneCollectScript");
     ComponentType::add<BonusCollectScript>("BonusCollectScript");
     ComponentType::add<MagnetScript>("MagnetScript");
-    MagnetScript::defineLayers();
     ComponentType::add<PowerUpClick>("PowerUpClick");
     ComponentType::add<ButtonImmortality>("ButtonImmortality");
     ComponentType::add<BonusIconScript>("BonusIconScript");

@@ -18,6 +18,7 @@
 #include "core/ui/ObjectPool.h"
 #include "platform/content/Assets.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
@@ -34,6 +35,7 @@
 #include "runner/pickups/ButtonImmortality.h"
 #include "runner/pickups/MagnetScript.h"
 #include "runner/pickups/PowerUpClick.h"
+#include "runner/run/RunLayers.h"
 
 namespace zarn {
 
@@ -79,6 +81,7 @@ Object& RunnerGameController::camera() { return mainCamera->object(); }
 
 void RunnerGameController::onCreate() {
     afterAwake = true;
+    if (Physics::exists()) RunLayers::apply(Physics::current());
     ensureGameManager();
     // A level placed in the scene by hand decides the level number; otherwise the mode and the number do.
     if (SpawnerManager* placed = world().findOfType<SpawnerManager>()) {

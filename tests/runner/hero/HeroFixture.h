@@ -10,14 +10,10 @@
 #include "platform/animation/Register.h"
 #include "platform/input/InputSource.h"
 #include "platform/physics/Rigidbody.h"
-#include "runner/camera/Register.h"
-#include "runner/enemies/Register.h"
+#include "runner/Register.h"
 #include "runner/hero/CharacterBehaviourScript.h"
 #include "runner/hero/Platformer2DUserControl.h"
 #include "runner/hero/PlatformerCharacter2D.h"
-#include "runner/hero/Register.h"
-#include "runner/level/Register.h"
-#include "runner/pickups/Register.h"
 
 namespace zarn::test {
 
@@ -57,11 +53,7 @@ protected:
     void SetUp() override {
         ControlsFixture::SetUp();
         registerAnimationComponents();
-        registerRunnerHeroComponents();
-        registerRunnerCameraComponents();
-        registerRunnerPickupsComponents();
-        registerRunnerEnemiesComponents();
-        registerRunnerLevelComponents();
+        registerRunnerComponents();
         Model::GAME_STATE = Model::GameStates::State_Standard;
     }
 

@@ -1,6 +1,7 @@
 #include "PickupsFixture.h"
 #include "platform/physics/CircleCollider.h"
 #include "runner/pickups/MagnetScript.h"
+#include "runner/run/RunLayers.h"
 
 namespace zarn::test {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(MagnetTest, ItsCircleMeetsMeatOnlyAndSetsOffNoOtherTrigger) {
     EXPECT_EQ(tunnel.entered, tunnelBefore) << "a trigger on another layer never hears the circle";
     EXPECT_LT(distanceToHero(meat), 5.0f - 4.0f);
     EXPECT_FLOAT_EQ(distanceToHero(onDefault), 4.0f) << "meat off the meat layer is out of its reach";
-    EXPECT_EQ(magnetObject->layer(), MagnetScript::magnetLayer);
+    EXPECT_EQ(magnetObject->layer(), RunLayers::magnet);
 }
 
 TEST_F(MagnetTest, ThePullRunsOnGameTime) {

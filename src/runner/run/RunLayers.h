@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zarn {
+
+class Physics;
+
+/// The physics layers of a run beside the default one, where the ground, hazards and triggers lie. Meat meets only
+/// the hero and the magnet's circle, so a piece laid over a trigger sets nothing off and the hero's body is the one
+/// that eats it; the magnet's circle meets only meat, so it sweeps over hazards and triggers without a sound.
+struct RunLayers {
+    static constexpr int meat = 8;
+    static constexpr int magnet = 9;
+    static constexpr int hero = 10;
+
+    /// Names the layers, so that content can name them; once at start-up.
+    static void define();
+    /// Sets which layers meet; the same however often it is done.
+    static void apply(Physics& physics);
+};
+
+}  // namespace zarn

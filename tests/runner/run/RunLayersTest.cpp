@@ -1,0 +1,60 @@
+// The run's physics layers: meat laid over a trigger sets nothing off, while the hero sets off both the trigger
+// and the meat, and the magnet's circle meets meat alone.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "SceneFixture.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Register.h"
+#include "runner/Register.h"
+#include "runner/run/RunLayers.h"
+
+namespace zarn::test {
+namespace {
+
+/// Counts what enters its object's trigger, by the other object's name.
+class EntryCount final : public Component {
+public:
+    static void describe(Schema<EntryCount>&) {}
+    static inline std::map<std::string, int> heard;
+
+private:
+    void onTriggerEnter(Collider& other) override { ++heard[object().name() + "<" + other.object().name()]; }
+};
+
+class RunLayersTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        registerPhysicsComponents();
+        registerRunnerComponents();
+        ComponentType::add<EntryCount>("EntryCount");
+        EntryCount::heard.clear();
+        world().addSystem(physics_);
+        RunLayers::apply(physics_);
+    }
+    Physics physics_;
+};
+
+TEST_F(RunLayersTest, MeatMeetsOnlyTheHeroAndTheMagnet) {
+    build(R"(<object name="Gate"><BoxCollider size="2 2" trigger="true"/><EntryCount/></object>)");
+    build(R"(<object name="Meat" layer="Meat"><Rigidbody gravityScale="0"/>
+               <CircleCollider radius="0.3" trigger="true"/><EntryCount/></object>)");
+    build(R"(<object name="Hero" layer="Hero" at="0.5 0"><Rigidbody gravityScale="0"/>
+               <BoxCollider size="0.8 1.6"/><EntryCount/></object>)");
+    build(R"(<object name="Magnet" layer="Magnet" at="-0.5 0"><CircleCollider radius="3" trigger="true"/>
+               <EntryCount/></object>)");
+    frames(3);
+    EXPECT_EQ(EntryCount::heard["Gate<Meat"], 0) << "meat laid over a trigger sets nothing off";
+    EXPECT_EQ(EntryCount::heard["Gate<Magnet"], 0) << "nor does the magnet's circle";
+    EXPECT_EQ(EntryCount::heard["Gate<Hero"], 1);
+    EXPECT_EQ(EntryCount::heard["Meat<Hero"], 1) << "the hero eats it";
+    EXPECT_EQ(EntryCount::heard["Magnet<Meat"], 1) << "the magnet pulls it";
+    EXPECT_EQ(EntryCount::heard["Magnet<Hero"], 0);
+}
+
+}  // namespace
+}  // namespace zarn::test
