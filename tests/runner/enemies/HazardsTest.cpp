@@ -200,6 +200,7 @@ TEST_F(Hazards, ABoneTunnelSizesToTheHeroAndIgnoresTheHeadAlone) {
         const int life = lifePoints();
         Object& tunnel = build(R"(<object name="BoneTunnel" tag="BoneTunnel" at="10 1 0">
   <BoxCollider trigger="true" size="1 2"/><BoneTunnelScript/></object>)");
+        const Ref<Object> tunnelLeft = tunnel.self();  // with no pool, a tunnel given back is gone
         frames(2);
         EXPECT_FLOAT_EQ(tunnel.transform().localScale().x, c.scale) << c.stage;
         EXPECT_NEAR(tunnel.transform().position().y, c.y, 1e-5) << c.stage;
@@ -214,7 +215,7 @@ TEST_F(Hazards, ABoneTunnelSizesToTheHeroAndIgnoresTheHeadAlone) {
             R"(<object name="Body" at="10 1 0"><Rigidbody bodyType="Kinematic"/><CircleCollider radius="0.3"/></object>)");
         frames(3);
         EXPECT_EQ(lifePoints(), life - 1) << c.stage;
-        EXPECT_TRUE(tunnel.destroyed()) << "the hero took the tunnel away";
+        EXPECT_FALSE(tunnelLeft.alive()) << "the hero took the tunnel away";
         destroy(body);
         frames(1);
     }
