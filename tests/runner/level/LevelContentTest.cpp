@@ -195,10 +195,20 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
                 EXPECT_LE(pit, 4.6f + 1e-3f) << "a pit at " << ground[i - 1].end;
                 EXPECT_GE(ground[i].end - ground[i].start, 3.0f) << "room to land after a pit";
             }
-            // Ledges stand at the two heights, each reachable by one jump from ground or from the lower ledge.
+            // Ledges stand at the two heights, each reachable by one jump from ground or from the lower ledge, and
+            // each ends over ground: running off its end lands where the drop takes the hero, not in a pit.
+            // (the ground goes on into the next pattern, whose first ground is at least 6 long)
+            EXPECT_GE(ground.front().end - ground.front().start, 6.0f);
+            auto solid = [&](float from, float to) {
+                for (auto& g : ground)
+                    if (g.start <= from && (g.final ? g.end + 6.0f : g.end) >= to) return true;
+                return false;
+            };
             for (auto& ledge : ledges) {
                 const bool low = std::abs(ledge.y + 0.7f) < 1e-4, high = std::abs(ledge.y - 2.0f) < 1e-4;
                 EXPECT_TRUE(low || high) << "a ledge at " << ledge.y;
+                EXPECT_TRUE(low ? solid(ledge.end + 2.5f, ledge.end + 5.5f) : solid(ledge.end + 3.5f, ledge.end + 7.0f))
+                    << "no ground to land on after the ledge ending at " << ledge.end;
                 if (!high) continue;
                 bool reachable = false;
                 for (auto& below : ledges)
