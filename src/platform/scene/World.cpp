@@ -354,11 +354,12 @@ void World::destroyNow(Object& object) {
         for (auto& child : o.children_) collect(*child);
     };
     collect(object);
+    // All are doomed before any hears of it, so one that destroys a neighbour in onDisable finds it doomed already.
     for (Object* o : all)
-        for (auto& c : o->components_) {
-            c->destroyPending_ = true;
+        for (auto& c : o->components_) c->destroyPending_ = true;
+    for (Object* o : all)
+        for (auto& c : o->components_)
             if (o->created_ && c->created_ && c->enabled_ && o->activeInHierarchy()) disableComponent(*c);
-        }
     for (Object* o : all)
         for (auto& c : o->components_) {
             if (c->created_) {
@@ -392,6 +393,8 @@ void World::destroyPending() {
             farewell(*this, *c);
         }
         for (Object* o : objects) destroyNow(*o);
+        // A component doomed meanwhile whose object goes now goes with it: the object is about to be freed.
+        std::erase_if(doomedComponents_, [](Component* c) { return c->object_->destroyPending_; });
         // Forget them before they are freed.
         std::erase_if(live_, [](Component* c) { return c->destroyPending_; });
         std::erase_if(pendingStart_, [](Component* c) { return c->destroyPending_; });

@@ -100,6 +100,38 @@ TEST_F(SceneModel, HandlesTurnEmptyWhenTheirTargetIsDestroyedAtTheEndOfTheFrame)
               (std::vector<std::string>{"a:frame", "b:frame", "a:disable", "b:disable", "a:destroy", "b:destroy"}));
 }
 
+/// Takes a component with it when it is switched off: its neighbour on the same object, or one elsewhere.
+class Unhook : public Component {
+public:
+    static void describe(Schema<Unhook>& s) { s.field("other", &Unhook::other); }
+    Ref<Object> other;
+
+private:
+    void onDisable() override {
+        Object& from = other ? *other : object();
+        if (Recorder* r = from.get<Recorder>()) destroy(*r);
+    }
+};
+
+TEST_F(SceneModel, AComponentDestroyedWhileItsObjectGoesIsFreedOnce) {
+    ComponentType::add<Unhook>("Unhook");
+    // The first object's component takes its own neighbour; the second's takes one on an object destroyed in the
+    // same frame. Both neighbours go with their objects, once.
+    Object& first = build(R"(<object name="A"><Unhook/><Recorder label="a"/></object>)");
+    Object& pair = build(R"(<object name="Pair"><object name="B"><Unhook other="../C"/></object>
+                              <object name="C"><Recorder label="c"/></object></object>)");
+    frames(1);
+    journal().clear();
+    destroy(first);
+    destroy(*pair.child("B"));
+    destroy(*pair.child("C"));
+    frames(2);
+    EXPECT_EQ(world().find("A"), nullptr);
+    EXPECT_EQ(world().find("C"), nullptr);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "a:destroy"), 1);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "c:destroy"), 1);
+}
+
 /// Follows a handle whose target is gone, every frame.
 class Stale : public Component {
 public:
