@@ -134,32 +134,32 @@ bool RunBot::standing(const View& view) const {
 RunBot::Move RunBot::choose(const View& view) const {
     const float speed = std::max(speed_, 2.0f);
     const float jumpLength = speed * jumpSeconds;
-
+    // A gap or a danger on the ground comes first: a fall is the end, a flyer only a hit.
+    if (standing(view)) {
+        // A danger on the way: take off so that the top of the jump is over its middle.
+        for (const Bounds& danger : view.dangers) {
+            if (danger.max.x < view.hero.x - 0.4f || danger.min.y > view.feet + jumpHeight) continue;
+            if (danger.max.y < view.feet - 0.5f) continue;  // below the ground the hero runs on: a pit's floor
+            const float ahead = danger.min.x - view.hero.x;
+            const float takeOff = std::max((jumpLength - (danger.max.x - danger.min.x)) * 0.5f, 0.8f);
+            if (ahead <= takeOff) return Move::Jump;
+        }
+        // The end of the ground underfoot with nothing to run on after it: jump from its edge.
+        for (const Bounds& under : view.ground) {
+            if (view.hero.x < under.min.x - 0.3f || view.hero.x > under.max.x + 0.3f) continue;
+            if (std::abs(under.max.y - view.feet) >= 0.25f) continue;
+            const bool continues = std::any_of(view.ground.begin(), view.ground.end(), [&](const Bounds& next) {
+                return &next != &under && next.min.x <= under.max.x + 0.1f && next.max.x > under.max.x + 0.5f &&
+                       std::abs(next.max.y - under.max.y) < 0.3f;
+            });
+            const float toEdge = under.max.x - view.hero.x;
+            if (!continues && toEdge <= std::max(speed * 0.12f, 0.6f)) return Move::Jump;
+        }
+    }
     for (const Bounds& flyer : view.flyers) {
         const float ahead = flyer.min.x - view.hero.x;
         const bool atHead = flyer.min.y < view.feet + headAboveFeet + 0.3f;
         if (atHead && flyer.max.x > view.hero.x - 1.0f && ahead < speed * 0.6f) return Move::Duck;
-    }
-    if (!standing(view)) return Move::None;
-
-    // A danger on the way: take off so that the top of the jump is over its middle.
-    for (const Bounds& danger : view.dangers) {
-        if (danger.max.x < view.hero.x - 0.4f || danger.min.y > view.feet + jumpHeight) continue;
-        if (danger.max.y < view.feet - 0.5f) continue;  // below the ground the hero runs on: a pit's floor
-        const float ahead = danger.min.x - view.hero.x;
-        const float takeOff = std::max((jumpLength - (danger.max.x - danger.min.x)) * 0.5f, 0.8f);
-        if (ahead <= takeOff) return Move::Jump;
-    }
-    // The end of the ground underfoot with nothing to run on after it: jump from its edge.
-    for (const Bounds& under : view.ground) {
-        if (view.hero.x < under.min.x - 0.3f || view.hero.x > under.max.x + 0.3f) continue;
-        if (std::abs(under.max.y - view.feet) >= 0.25f) continue;
-        const bool continues = std::any_of(view.ground.begin(), view.ground.end(), [&](const Bounds& next) {
-            return &next != &under && next.min.x <= under.max.x + 0.1f && next.max.x > under.max.x + 0.5f &&
-                   std::abs(next.max.y - under.max.y) < 0.3f;
-        });
-        const float toEdge = under.max.x - view.hero.x;
-        if (!continues && toEdge <= std::max(speed * 0.12f, 0.6f)) return Move::Jump;
     }
     return Move::None;
 }

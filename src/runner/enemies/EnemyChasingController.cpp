@@ -25,7 +25,7 @@ namespace zarn {
 
 namespace {
 
-constexpr const char* bossTriggerName = "BigBossTrigger";
+constexpr const char* bossTriggerName = "BossTrigger";
 
 /// The run controller on the object "GUI", or null outside a run.
 RunnerGameController* runController() {

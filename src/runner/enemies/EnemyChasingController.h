@@ -22,8 +22,9 @@ class Rigidbody;
 /// (`move` × `maxSpeed` units a second) with a slow wobble of ±0.25 on the factor. At the end of a failed chase it
 /// measures its distance to the hero every frame and bites at 6 to 6.5 units, which ends the run half a second later.
 ///
-/// One object of the level template, never pooled. Its child "BigBossTrigger" (a trigger tagged so) is shown only
-/// while a won chase lets the hero catch it: it is the catch that plays the boss cut scene.
+/// One object of the level template, never pooled. Its child "BossTrigger" (a boss battle trigger that meets only
+/// the hero) is shown only while a won chase lets the hero catch it: the catch begins the boss battle that ends the
+/// level.
 class EnemyChasingController final : public Component {
 public:
     enum class TriggerModes { none = 0, escaping = 1, chasing = 2 };

@@ -9,12 +9,14 @@ void RunLayers::define() {
     Layers::define(meat, "Meat");
     Layers::define(magnet, "Magnet");
     Layers::define(hero, "Hero");
+    Layers::define(heroSense, "HeroSense");
 }
 
 void RunLayers::apply(Physics& physics) {
     for (int layer = 0; layer < Layers::count; ++layer) {
         physics.setLayersMeet(meat, layer, layer == hero || layer == magnet);
         physics.setLayersMeet(magnet, layer, layer == meat);
+        physics.setLayersMeet(heroSense, layer, layer == hero);
     }
 }
 

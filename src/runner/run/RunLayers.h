@@ -6,11 +6,13 @@ class Physics;
 
 /// The physics layers of a run beside the default one, where the ground, hazards and triggers lie. Meat meets only
 /// the hero and the magnet's circle, so a piece laid over a trigger sets nothing off and the hero's body is the one
-/// that eats it; the magnet's circle meets only meat, so it sweeps over hazards and triggers without a sound.
+/// that eats it; the magnet's circle meets only meat, so it sweeps over hazards and triggers without a sound. What
+/// lies on the sensing layer meets the hero alone, for triggers that must not hear the ground or an enemy's body.
 struct RunLayers {
     static constexpr int meat = 8;
     static constexpr int magnet = 9;
     static constexpr int hero = 10;
+    static constexpr int heroSense = 11;
 
     /// Names the layers, so that content can name them; once at start-up.
     static void define();

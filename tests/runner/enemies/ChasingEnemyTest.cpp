@@ -16,7 +16,7 @@ protected:
         xml += R"(
   <object name="GroundCheck" at="0 -0.5"/>
   <object name="Dust"><ParticleSystem/></object>
-  <object name="BigBossTrigger" tag="BigBossTrigger"><BoxCollider trigger="true" size="1 1"/></object>
+  <object name="BossTrigger"><BoxCollider trigger="true" size="1 1"/></object>
 </object>)";
         return *build(xml).get<EnemyChasingController>();
     }
@@ -198,9 +198,9 @@ TEST_F(ChasingEnemy, ContactsWithTheHeroSlowItAfterAWonChaseLetsTheFirstPass) {
     auto& e = enemy(true);
     e.ResetState(true);
     e.transform().setPosition(glm::vec3(0, 1, 0));
-    EXPECT_FALSE(e.object().child("BigBossTrigger")->activeSelf()) << "no catch outside a won chase";
+    EXPECT_FALSE(e.object().child("BossTrigger")->activeSelf()) << "no catch outside a won chase";
     e.SlowToWin();
-    EXPECT_TRUE(e.object().child("BigBossTrigger")->activeSelf()) << "the hero can catch it now";
+    EXPECT_TRUE(e.object().child("BossTrigger")->activeSelf()) << "the hero can catch it now";
     EXPECT_FLOAT_EQ(e.maxSpeed, 6);
 
     // The enemy runs into the hero, which is then put ahead again, three times.
@@ -215,7 +215,7 @@ TEST_F(ChasingEnemy, ContactsWithTheHeroSlowItAfterAWonChaseLetsTheFirstPass) {
     EXPECT_FALSE(e.isCollideHero);
 
     e.ChaseEnd();
-    EXPECT_FALSE(e.object().child("BigBossTrigger")->activeSelf()) << "a failed chase's enemy is no boss to catch";
+    EXPECT_FALSE(e.object().child("BossTrigger")->activeSelf()) << "a failed chase's enemy is no boss to catch";
 }
 
 TEST_F(ChasingEnemy, TheDeadHeroIsReportedOnceThenSlowsTheEnemy) {

@@ -297,7 +297,12 @@ TEST_F(LevelContentTest, LevelsCarryTheirNumbers) {
     for (int n = 0; n <= 9; ++n) {
         const auto* s = world().assets().requireTemplate("Levels/Level" + std::to_string(n)).get<SpawnerManager>();
         EXPECT_EQ(s->levelNo, n);
-        EXPECT_EQ(s->initialGameState, Model::GameStates::State_Standard);
+        // Level 6 is an escape from the great predator and level 9 a chase after it; the rest are plain runs.
+        const auto mode = n == 6   ? Model::GameStates::State_Escape
+                          : n == 9 ? Model::GameStates::State_Chase
+                                   : Model::GameStates::State_Standard;
+        EXPECT_EQ(s->initialGameState, mode) << n;
+        EXPECT_EQ(static_cast<bool>(s->chasingEnemy), n == 6 || n == 9) << n;
         // The collection pattern comes only in the levels that hide a collection piece.
         EXPECT_EQ(static_cast<bool>(s->bonusPrefab), n == 3 || n == 4 || n == 8 || n == 9) << n;
     }

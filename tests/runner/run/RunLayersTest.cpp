@@ -1,5 +1,5 @@
 // The run's physics layers: meat laid over a trigger sets nothing off, while the hero sets off both the trigger
-// and the meat, and the magnet's circle meets meat alone.
+// and the meat; the magnet's circle meets meat alone, and the sensing layer the hero alone.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,11 @@ TEST_F(RunLayersTest, MeatMeetsOnlyTheHeroAndTheMagnet) {
                <BoxCollider size="0.8 1.6"/><EntryCount/></object>)");
     build(R"(<object name="Magnet" layer="Magnet" at="-0.5 0"><CircleCollider radius="3" trigger="true"/>
                <EntryCount/></object>)");
+    build(R"(<object name="Sense" layer="HeroSense" at="0 -0.5"><BoxCollider size="3 3" trigger="true"/>
+               <EntryCount/></object>)");
     frames(3);
+    EXPECT_EQ(EntryCount::heard["Sense<Hero"], 1) << "the sensing layer meets the hero";
+    EXPECT_EQ(EntryCount::heard["Sense<Meat"] + EntryCount::heard["Sense<Magnet"] + EntryCount::heard["Sense<Gate"], 0);
     EXPECT_EQ(EntryCount::heard["Gate<Meat"], 0) << "meat laid over a trigger sets nothing off";
     EXPECT_EQ(EntryCount::heard["Gate<Magnet"], 0) << "nor does the magnet's circle";
     EXPECT_EQ(EntryCount::heard["Gate<Hero"], 1);
