@@ -3,6 +3,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 #include "core/state/GameLevel.h"
 #include "core/state/GameManagerScript.h"
 #include "core/state/HeroGameState.h"
@@ -214,9 +216,12 @@ ScoreInfo HeroGameState::Win(float Time, bool isBossLevel) {
 
     if (level->bestTime == 0 || level->bestTime > Time) level->bestTime = Time;
 
-    const int canines = currentScore >= level->scoreLimit                                 ? 3
-                        : currentScore >= Constants::MiddleScoreLimit * level->scoreLimit ? 2
-                                                                                          : 1;
+    // Three fifths of the limit, counted in whole fifths: 0.6f times 3000 is a hair over 1800 in floats, which
+    // would leave a score of exactly 1800 with one canine.
+    const double fifths = std::round(Constants::MiddleScoreLimit * 5.0);
+    const int canines = currentScore >= level->scoreLimit                                       ? 3
+                        : 5.0 * currentScore >= fifths * static_cast<double>(level->scoreLimit) ? 2
+                                                                                                : 1;
     if (currentScore > level->bestScore) {
         // The stored canines are those of the best score, never lowered by a weaker run.
         info.bestScore = true;

@@ -316,6 +316,7 @@ TEST_F(LevelEnd, WinningALevelRecordsItAndScoresItsTime) {
         {"30 s over: half the bonus", 1, 1000, 130, {}, {1, true, true, true, 1500}},
         {"60 s over: no bonus", 7, 1000, 160, {}, {1, true, true, true, 1000}},
         {"two canines", 2, 900, 100, {}, {2, true, true, true, 1900}},
+        {"exactly 60 % of the limit: two canines", 3, 800, 100, {}, {2, true, true, true, 1800}},
         {"again, weaker",
          4,
          0,
@@ -363,7 +364,7 @@ TEST_F(LevelEnd, WinningALevelRecordsItAndScoresItsTime) {
     EXPECT_EQ(hero.timeSlowCount, 3);
     EXPECT_EQ(manager().openStage, stagesEnum::first);
     EXPECT_EQ(hero.fastFinishedLevels, 1);
-    EXPECT_EQ(hero.perfectLevels, 4);
+    EXPECT_EQ(hero.perfectLevels, 5);
 }
 
 TEST_F(LevelEnd, ChapterEndsOpenTheNextStageAndSomeANewHeroStage) {
