@@ -3,6 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "core/CoreServices.h"
 #include "core/input/ControlsSwitchDialog.h"
@@ -367,25 +370,27 @@ TemplateRef RunnerGameController::GetExtraPattern(BonusCollectScript::Bonuses cu
 }
 
 TemplateRef RunnerGameController::GetPatterFearlessKiller() {
-    // Later levels draw from more of the fearless-killer patterns.
-    const int level = GameManagerScript::CurrentLevelNumber;
-    const auto named = [](std::initializer_list<const char*> names) {
-        return [names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    // Later levels draw from more of the fearless-killer patterns; an empty list takes them all.
+    struct Row {
+        int fromLevel;
+        std::vector<std::string> names;
+        bool allBut = false;  ///< the names are the ones left out
     };
-    std::function<bool(const std::string&)> candidate;
-    if (level > 36)
-        candidate = [](const std::string&) { return true; };
-    else if (level >= 28)
-        candidate = [](const std::string& name) { return name != "PatternFearlessKiller_5"; };
-    else if (level >= 19)
-        candidate = named({"PatternFearlessKiller_1", "PatternFearlessKiller_2", "PatternFearlessKiller_3"});
-    else if (level >= 10)
-        candidate = named({"PatternFearlessKiller_1", "PatternFearlessKiller_2"});
-    else
-        candidate = named({"PatternFearlessKiller_1"});
+    static const std::vector<Row> rows{
+        {37, {}},
+        {28, {"PatternFearlessKiller_5"}, true},
+        {19, {"PatternFearlessKiller_1", "PatternFearlessKiller_2", "PatternFearlessKiller_3"}},
+        {10, {"PatternFearlessKiller_1", "PatternFearlessKiller_2"}},
+        {std::numeric_limits<int>::min(), {"PatternFearlessKiller_1"}},
+    };
+    const int level = GameManagerScript::CurrentLevelNumber;
+    const Row& row = *std::find_if(rows.begin(), rows.end(), [level](const Row& r) { return level >= r.fromLevel; });
     std::vector<TemplateRef> candidates;
-    for (const TemplateRef& pattern : patternsFearlessKiller)
-        if (pattern && candidate(pattern.get()->name())) candidates.push_back(pattern);
+    for (const TemplateRef& pattern : patternsFearlessKiller) {
+        if (!pattern) continue;
+        const bool named = std::find(row.names.begin(), row.names.end(), pattern.get()->name()) != row.names.end();
+        if (row.names.empty() || named != row.allBut) candidates.push_back(pattern);
+    }
     if (candidates.empty()) return {};
     return candidates[static_cast<size_t>(
         CoreServices::current().system.gameRandom.range(0, static_cast<int>(candidates.size())))];

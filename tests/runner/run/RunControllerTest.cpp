@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "RunFixture.h"
 #include "core/state/GameManagerScript.h"
 #include "progression/adverts/RewardAds.h"
@@ -159,6 +161,26 @@ TEST_F(RunController, RepeatingTheLevelAfterTheBossCutSceneTakesTheLevelsModeAga
     EXPECT_EQ(Model::GAME_STATE, Model::GameStates::State_Inactive);
     run.ButtonClick("RepeatLevel");
     EXPECT_NE(Model::GAME_STATE, Model::GameStates::State_Inactive);
+}
+
+TEST_F(RunController, LaterLevelsDrawFromMoreFearlessKillerPatterns) {
+    const struct {
+        int level;
+        std::set<std::string> drawn;
+    } cases[] = {
+        {9, {"1"}},
+        {10, {"1", "2"}},
+        {20, {"1", "2", "3"}},
+        {30, {"1", "2", "3", "4"}},
+        {37, {"1", "2", "3", "4", "5"}},
+    };
+    RunnerGameController& run = openRun();
+    for (const auto& c : cases) {
+        GameManagerScript::CurrentLevelNumber = c.level;
+        std::set<std::string> drawn;
+        for (int i = 0; i < 200; ++i) drawn.insert(run.GetPatterFearlessKiller().get()->name().substr(22));
+        EXPECT_EQ(drawn, c.drawn) << "level " << c.level;
+    }
 }
 
 TEST_F(RunController, TheLifePointVideoPaysOnlyWhereTwoMoreFit) {

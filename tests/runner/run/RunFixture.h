@@ -26,6 +26,10 @@ protected:
         write("atlases/Test.png", "");  // never drawn
         write("atlases/Test.xml", R"(<atlas width="128" height="256" image="Test.png">
   <sprite name="bar" x="0" y="0" w="100" h="200" pivotX="50" pivotY="100" ppu="100"/></atlas>)");
+        for (int n = 1; n <= 5; ++n) {
+            const std::string name = "PatternFearlessKiller_" + std::to_string(n);
+            write("Patterns/PatternsFearlessKiller/" + name + ".xml", "<object name=\"" + name + "\"/>");
+        }
         write("Ads/RewardAds.xml", R"(<object name="RewardAds"><RewardAds/></object>)");
         write("Scenes/RunnerScene.xml", R"(<scene>
   <object name="Main Camera" at="0 1 -10"><Camera/></object>
