@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/input/Finger.h"
+#include "core/ui/Easing.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -20,25 +21,6 @@ namespace {
 constexpr const char* rebuildRoutine = "rebuildWhenGone";
 /// How far beyond the top or the end the list may rest without easing back.
 constexpr float restTolerance = 0.01f;
-
-/// One step of a critically damped spring from `current` towards `target` with time constant `smoothTime`;
-/// `velocity` carries over from step to step. It never overshoots the target.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    if (dt <= 0.0f) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float next = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (next > target)) {
-        next = target;
-        velocity = 0.0f;
-    }
-    return next;
-}
 
 glm::vec2 sizeOf(const Object& row) {
     const Drawable* picture = row.get<Drawable>();

@@ -1,8 +1,8 @@
 #include "runner/camera/AlphaAnimation.h"
 
+#include "core/ui/Easing.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "runner/camera/SmoothDamp.h"
 
 namespace zarn {
 

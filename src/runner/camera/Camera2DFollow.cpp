@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/input/IndependentTime.h"
+#include "core/ui/Easing.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
-#include "runner/camera/SmoothDamp.h"
 #include "runner/enemies/EnemyChasingController.h"
 #include "runner/hero/Platformer2DUserControl.h"
 

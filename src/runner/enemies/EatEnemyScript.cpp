@@ -1,9 +1,9 @@
 #include "runner/enemies/EatEnemyScript.h"
 
+#include "core/ui/Easing.h"
 #include "core/ui/ObjectPoolExtensions.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
-#include "runner/enemies/SmoothDamp.h"
 
 namespace zarn {
 
@@ -26,7 +26,7 @@ Routine EatEnemyScript::Fade() {
     alpha = 1;
     while (alpha > 0) {
         co_await seconds(0.1f);
-        alpha = SmoothDamp::moveTowards(alpha, 0, 0.06f);
+        alpha = moveTowards(alpha, 0, 0.06f);
         if (SpriteRenderer* sprite = meatSprite.tryGet()) sprite->color = Color{1, 1, 1, alpha};
         if (TextRenderer* label = text.tryGet()) label->color = textColor.withAlpha(alpha);
     }

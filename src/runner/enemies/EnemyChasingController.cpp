@@ -5,6 +5,7 @@
 #include "core/CoreServices.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/ui/Easing.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
@@ -17,7 +18,6 @@
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
 #include "runner/camera/Camera2DFollow.h"
-#include "runner/enemies/SmoothDamp.h"
 #include "runner/hero/CharacterBehaviourScript.h"
 #include "runner/run/RunnerGameController.h"
 
@@ -93,7 +93,7 @@ void EnemyChasingController::onPhysicsStep() {
 void EnemyChasingController::Move(float newMove) {
     const float now = static_cast<float>(World::current().time().time);
     const float target = newMove + 0.25f * std::sin((now + randomShift) * 1.5f);
-    move = SmoothDamp::toward(move, target, moveVelocity, moveSmoothTime, Time::physicsStep);
+    move = smoothDamp(move, target, moveVelocity, moveSmoothTime, Time::physicsStep);
     if (Rigidbody* body = _rigidbody2D.tryGet()) {
         velVector = {move * maxSpeed, body->velocity().y};
         body->setVelocity(velVector);

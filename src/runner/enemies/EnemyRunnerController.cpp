@@ -4,6 +4,7 @@
 
 #include "core/CoreServices.h"
 #include "core/state/GameManagerScript.h"
+#include "core/ui/Easing.h"
 #include "core/ui/InsideUnitSphere.h"
 #include "core/ui/ObjectPool.h"
 #include "core/ui/ObjectPoolExtensions.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/World.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
-#include "runner/enemies/SmoothDamp.h"
 #include "runner/hero/PlatformerCharacter2D.h"
 
 namespace zarn {
@@ -107,12 +107,12 @@ void EnemyRunnerController::onFrame() {
 void EnemyRunnerController::Move(float newMove, bool) {
     const float dt = World::current().time().delta;
     if (isStarting) {
-        move = SmoothDamp::toward(1.1f, newMove, moveVelocity, moveSmoothTime, dt);
+        move = smoothDamp(1.1f, newMove, moveVelocity, moveSmoothTime, dt);
     } else if (!isKnocked) {
         const float target = newMove + 0.25f * std::sin((now() + randomShift) * 1.5f);
-        move = SmoothDamp::toward(move, target, moveVelocity, moveSmoothTime, dt);
+        move = smoothDamp(move, target, moveVelocity, moveSmoothTime, dt);
     } else if (isHitSlow) {
-        move = SmoothDamp::toward(move, 0.4f, moveVelocity, moveSmoothTime, dt);
+        move = smoothDamp(move, 0.4f, moveVelocity, moveSmoothTime, dt);
     }
     if (!grounded_) return;
     if (Animator* a = anim.tryGet()) a->setFloat("Speed", std::abs(move * animSpeedRate));

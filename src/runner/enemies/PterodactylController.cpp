@@ -3,11 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include "core/state/GameManagerScript.h"
+#include "core/ui/Easing.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
-#include "runner/enemies/SmoothDamp.h"
 
 namespace zarn {
 
@@ -79,7 +79,7 @@ void PterodactylController::onFrame() {
             const glm::vec3 h = hero->transform().position();
             targetPos = glm::vec3(h.x + 4.5f, h.y + 1, 0);
             transform().setPosition(
-                SmoothDamp::toward(position(), targetPos, velocity, smoothTime, World::current().time().delta));
+                smoothDamp(position(), targetPos, velocity, smoothTime, World::current().time().delta));
             if (position().y < h.y + 1.1f) {
                 isAttack = false;
                 isFliesAway = true;

@@ -2,13 +2,13 @@
 
 #include "core/CoreServices.h"
 #include "core/state/GameManagerScript.h"
+#include "core/ui/Easing.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
-#include "runner/enemies/SmoothDamp.h"
 
 namespace zarn {
 
@@ -70,7 +70,7 @@ Routine PterodactylFollowController::CheckHeroPos(float waitTime) {
 }
 
 void PterodactylFollowController::glideTo(glm::vec3 target, float smoothing) {
-    transform().setPosition(SmoothDamp::toward(position(), target, velocity, smoothing, World::current().time().delta));
+    transform().setPosition(smoothDamp(position(), target, velocity, smoothing, World::current().time().delta));
 }
 
 Routine PterodactylFollowController::FlightRight() {

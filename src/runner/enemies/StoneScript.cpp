@@ -2,6 +2,7 @@
 
 #include "core/CoreServices.h"
 #include "core/state/GameManagerScript.h"
+#include "core/ui/Easing.h"
 #include "core/ui/ObjectPoolExtensions.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -9,7 +10,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemServices.h"
-#include "runner/enemies/SmoothDamp.h"
 
 namespace zarn {
 
@@ -52,7 +52,7 @@ Routine StoneScript::CheckCameraPos() {
 Routine StoneScript::Spin() {
     while (true) {
         if (Rigidbody* body = rigBody.tryGet())
-            body->setAngularVelocity(SmoothDamp::moveTowards(body->angularVelocity(), rotationSpeed, 60));
+            body->setAngularVelocity(moveTowards(body->angularVelocity(), rotationSpeed, 60));
         co_await nextFrame();
     }
 }

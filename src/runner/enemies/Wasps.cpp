@@ -1,8 +1,8 @@
 #include "runner/enemies/Wasps.h"
 
+#include "core/ui/Easing.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/scene/World.h"
-#include "runner/enemies/SmoothDamp.h"
 #include "runner/hero/CharacterBehaviourScript.h"
 
 namespace zarn {
@@ -41,8 +41,8 @@ Routine Wasps::ChaseZarn() {
         co_await nextFrame();
         const float dt = World::current().time().delta;
         if (Object* target = targetTransform.tryGet())
-            transform().setPosition(SmoothDamp::toward(
-                position(), target->transform().position() + glm::vec3(0.35f, 0, 0), velocity, dt, dt));
+            transform().setPosition(
+                smoothDamp(position(), target->transform().position() + glm::vec3(0.35f, 0, 0), velocity, dt, dt));
     }
 }
 

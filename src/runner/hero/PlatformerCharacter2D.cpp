@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/state/GameManagerScript.h"
+#include "core/ui/Easing.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/World.h"
-#include "runner/camera/SmoothDamp.h"
 
 namespace zarn {
 

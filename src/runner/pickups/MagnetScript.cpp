@@ -6,6 +6,7 @@
 
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/ui/Easing.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Layers.h"
@@ -17,13 +18,6 @@ namespace zarn {
 namespace {
 
 constexpr const char* followRoutine = "ZasysaczMiesa";
-
-glm::vec3 moveTowards(glm::vec3 from, glm::vec3 to, float distance) {
-    const glm::vec3 way = to - from;
-    const float length = glm::length(way);
-    if (length <= distance || length == 0.0f) return to;
-    return from + way / length * distance;
-}
 
 /// The name of the pull of one piece, so that the piece leaving the circle stops its own pull only.
 std::string pullName(const Object& piece) { return fmt::format("Magnet{}", static_cast<const void*>(&piece)); }

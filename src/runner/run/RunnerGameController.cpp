@@ -15,6 +15,7 @@
 #include "core/state/GameManagerScript.h"
 #include "core/state/Model.h"
 #include "core/state/TutorialClosing.h"
+#include "core/ui/Easing.h"
 #include "core/ui/ObjectPool.h"
 #include "platform/content/Assets.h"
 #include "platform/input/Input.h"
@@ -42,12 +43,6 @@ namespace zarn {
 namespace {
 
 GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-/// Moves `value` towards `target` by at most `step`.
-float moveTowards(float value, float target, float step) {
-    if (std::abs(target - value) <= step) return target;
-    return value + (target > value ? step : -step);
-}
 
 void setShown(const Ref<Object>& object, bool shown) {
     if (object) object->setActive(shown);

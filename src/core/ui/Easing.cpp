@@ -1,4 +1,4 @@
-#include "runner/enemies/SmoothDamp.h"
+#include "core/ui/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,8 @@ namespace zarn {
 
 namespace {
 
-/// The decay of one step of a spring of angular frequency omega: a close polynomial fit of exp(-omega dt).
+/// The decay of one step of a spring of angular frequency omega: a close fit of exp(-omega dt) that stays stable
+/// for large steps.
 float decay(float omega, float dt) {
     const float x = omega * dt;
     return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -15,10 +16,9 @@ float decay(float omega, float dt) {
 
 }  // namespace
 
-float SmoothDamp::toward(float current, float target, float& velocity, float smoothTime, float dt) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     if (dt <= 0.0f) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
+    const float omega = 2.0f / std::max(0.0001f, smoothTime);
     const float e = decay(omega, dt);
     const float change = current - target;
     const float temp = (velocity + omega * change) * dt;
@@ -32,10 +32,9 @@ float SmoothDamp::toward(float current, float target, float& velocity, float smo
     return out;
 }
 
-glm::vec3 SmoothDamp::toward(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float dt) {
+glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float dt) {
     if (dt <= 0.0f) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
+    const float omega = 2.0f / std::max(0.0001f, smoothTime);
     const float e = decay(omega, dt);
     const glm::vec3 change = current - target;
     const glm::vec3 temp = (velocity + omega * change) * dt;
@@ -48,9 +47,22 @@ glm::vec3 SmoothDamp::toward(glm::vec3 current, glm::vec3 target, glm::vec3& vel
     return out;
 }
 
-float SmoothDamp::moveTowards(float current, float target, float maxDelta) {
+float moveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
+}
+
+glm::vec3 moveTowards(glm::vec3 current, glm::vec3 target, float maxDelta) {
+    const glm::vec3 to = target - current;
+    const float distance = glm::length(to);
+    if (distance <= maxDelta || distance == 0.0f) return target;
+    return current + to / distance * maxDelta;
+}
+
+float smoothStep(float from, float to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    t = t * t * (3.0f - 2.0f * t);
+    return from + (to - from) * t;
 }
 
 }  // namespace zarn
