@@ -7,7 +7,6 @@
 #include "core/scenes/GUIController.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
-#include "core/state/IRunListener.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
@@ -38,15 +37,7 @@ void ButtonClick::onFrame() {
 }
 
 GUIController* ButtonClick::GuiController() {
-    if (!guiController) {
-        guiController = GUIController::Instance;
-        if (!guiController && world().activeScene().name() == Constants::GAME_SCENE_RUN) {
-            // The runner scene's controller is the one that hears the run.
-            if (IRunListener* run = world().findOfType<IRunListener>())
-                guiController = dynamic_cast<Component&>(*run).object().get<GUIController>();
-        }
-        if (!guiController) guiController = world().findOfType<GUIController>();
-    }
+    if (!guiController) guiController = GUIController::sceneReceiver();
     return guiController.tryGet();
 }
 

@@ -19,6 +19,9 @@ public:
     virtual void ButtonClick(std::string name) = 0;
 
     static GUIController* getInstance() { return Instance.tryGet(); }
+    /// Whom a button of the active scene reports to: `Instance`; else, in the runner scene, the run controller;
+    /// else the first controller found. Null when the scene has none.
+    static GUIController* sceneReceiver();
     /// The game manager's template (the resource "GameManager"), loaded on first use and then kept.
     static Object& GameManagerPrefab();
     /// Makes the game manager from its template when there is none, so that a scene can start on its own.

@@ -6,7 +6,6 @@
 #include "core/input/PressGesture.h"
 #include "core/scenes/GUIController.h"
 #include "core/state/Constants.h"
-#include "core/state/IRunListener.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
@@ -118,14 +117,7 @@ void PowerUpClick::OnClick() {
 }
 
 GUIController* PowerUpClick::GuiController() {
-    if (!guiController) {
-        guiController = GUIController::Instance;
-        if (!guiController && world().activeScene().name() == Constants::GAME_SCENE_RUN) {
-            if (IRunListener* run = world().findOfType<IRunListener>())
-                guiController = dynamic_cast<Component&>(*run).object().get<GUIController>();
-        }
-        if (!guiController) guiController = world().findOfType<GUIController>();
-    }
+    if (!guiController) guiController = GUIController::sceneReceiver();
     return guiController.tryGet();
 }
 
