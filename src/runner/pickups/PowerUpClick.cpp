@@ -5,7 +5,6 @@
 
 #include "core/input/PressGesture.h"
 #include "core/scenes/GUIController.h"
-#include "core/state/Constants.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
