@@ -1,6 +1,7 @@
 #include "app/RegisterComponents.h"
 
 #include "core/Register.h"
+#include "menus/Register.h"
 #include "platform/animation/Register.h"
 #include "platform/audio/Register.h"
 #include "platform/physics/Register.h"
@@ -18,6 +19,7 @@ void registerAllComponents() {
     registerCoreComponents();
     registerProgressionComponents();
     registerRunnerComponents();
+    registerMenusComponents();
 }
 
 }  // namespace zarn

@@ -1,0 +1,7 @@
+#include "menus/cutscene/Register.h"
+
+namespace zarn {
+
+void registerMenusCutsceneComponents() {}
+
+}  // namespace zarn

@@ -1,0 +1,7 @@
+#include "menus/main/Register.h"
+
+namespace zarn {
+
+void registerMenusMainComponents() {}
+
+}  // namespace zarn

@@ -1,0 +1,7 @@
+#include "menus/story/Register.h"
+
+namespace zarn {
+
+void registerMenusStoryComponents() {}
+
+}  // namespace zarn

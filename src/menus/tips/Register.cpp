@@ -1,0 +1,7 @@
+#include "menus/tips/Register.h"
+
+namespace zarn {
+
+void registerMenusTipsComponents() {}
+
+}  // namespace zarn
