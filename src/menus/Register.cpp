@@ -1,15 +1,19 @@
 #include "menus/Register.h"
 
 #include "menus/cutscene/Register.h"
+#include "menus/decor/Register.h"
+#include "menus/intro/Register.h"
 #include "menus/main/Register.h"
-#include "menus/story/Register.h"
+#include "menus/outro/Register.h"
 #include "menus/tips/Register.h"
 
 namespace zarn {
 
 void registerMenusComponents() {
     registerMenusMainComponents();
-    registerMenusStoryComponents();
+    registerMenusDecorComponents();
+    registerMenusIntroComponents();
+    registerMenusOutroComponents();
     registerMenusCutsceneComponents();
     registerMenusTipsComponents();
 }

@@ -1,0 +1,7 @@
+#include "menus/decor/Register.h"
+
+namespace zarn {
+
+void registerMenusDecorComponents() {}
+
+}  // namespace zarn

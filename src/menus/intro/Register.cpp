@@ -1,0 +1,7 @@
+#include "menus/intro/Register.h"
+
+namespace zarn {
+
+void registerMenusIntroComponents() {}
+
+}  // namespace zarn

@@ -1,0 +1,7 @@
+#include "menus/outro/Register.h"
+
+namespace zarn {
+
+void registerMenusOutroComponents() {}
+
+}  // namespace zarn

@@ -1,7 +1,0 @@
-#include "menus/story/Register.h"
-
-namespace zarn {
-
-void registerMenusStoryComponents() {}
-
-}  // namespace zarn
