@@ -1,0 +1,225 @@
+#include "menus/main/MainMenuGUIController.h"
+
+#include <spdlog/spdlog.h>
+
+#include <array>
+
+#include "core/CoreServices.h"
+#include "core/scenes/ScreenFaderController.h"
+#include "core/state/Constants.h"
+#include "core/state/GameManagerScript.h"
+#include "core/ui/Easing.h"
+#include "core/ui/ScreenRelativePosition.h"
+#include "menus/main/LevelsWidgetScript.h"
+#include "menus/main/WorldsWidgetScript.h"
+#include "platform/content/Assets.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/system/SystemServices.h"
+#include "progression/adverts/RewardAds.h"
+
+namespace zarn {
+
+namespace {
+
+GameManagerScript& manager() { return *GameManagerScript::Instance(); }
+
+void setShown(const Ref<Object>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void MainMenuGUIController::describe(Schema<MainMenuGUIController>& s) {
+    s.field("outMenuMargin", &MainMenuGUIController::outMenuMargin)
+        .field("slideSpeed", &MainMenuGUIController::slideSpeed)
+        .field("isTest", &MainMenuGUIController::isTest);
+    s.method("ButtonClick", &MainMenuGUIController::ButtonClick)
+        .method("BackAction", &MainMenuGUIController::BackAction)
+        .method("GetSwitchModeButtons", &MainMenuGUIController::GetSwitchModeButtons)
+        .method("ShowTutorialGetFree", &MainMenuGUIController::ShowTutorialGetFree);
+}
+
+// Waking, entering and starting ---------------------------------------------------------------------------------
+
+void MainMenuGUIController::onCreate() {
+    ensureGameManager();
+    if (CoreServices::exists()) CoreServices::current().system.app.setScreenSleep(ScreenSleep::SystemSetting);
+    Instance = this;
+    currentState = guiStates::startMenu;
+
+    Object& o = object();
+    MenuPlay = o.child("MenuPlay");
+    MenuSettings = o.child("MenuSettings");
+    MenuStart = o.child("MenuStart");
+    ExitDialog = o.child("ExitDialog");
+    AboutObject = o.child("AboutObject");
+    ButtonBack = o.child("ButtonBack");
+    playEndless = o.child("MenuPlay/SwitchModeButtons/PlayEndless");
+    levelTable = o.child("MenuPlay/LevelsLayout");
+    switchModeButtons = o.child("MenuPlay/SwitchModeButtons");
+    storyModeButton = o.child("MenuPlay/SwitchModeButtons/StoryMode");
+    endlessModeButton = o.child("MenuPlay/SwitchModeButtons/EndlessMode");
+    stageTable = o.child("MenuPlay/StagesLayout");
+    Buttons = o.child("Btns/Buttons");
+    SocialButtons = o.child("Btns/Social");
+    Buttons_right = o.child("Buttons_right");
+    MediaButtons = o.child("MediaButtons");
+    ChangeStageButtons = o.child("MenuPlay/goToStageButtons");
+    adsButton = o.child("AdsButton/getFree");
+    attention_1 = o.child("Buttons_right/CaveButton/attention_1");
+    attention_2 = o.child("Btns/Buttons/CaveButton/attention_2");
+    attention_3 = o.child("Btns/Buttons/ScoreButton/attention_3");
+    attention_4 = o.child("Buttons_right/ScoreButton/attention_4");
+    if (Object* fader = world().find("ScreenFader")) screenFader = fader->get<ScreenFaderController>();
+
+    rewardAds = &RewardAds::instance();
+    rewardAds->iconObject = adsButton;
+    rewardAds->CheckIsMenuAdsReady();
+}
+
+void MainMenuGUIController::onEnable() {
+    manager().ResumeAllSounds();
+    manager().PlayInTimeMusic(SoundNames::menuMusic_1, Constants::musicMarkers1[1]);
+    checkPopupsToDisplay();
+}
+
+void MainMenuGUIController::onStart() {
+    if (rewardAds) setShown(rewardAds->iconObject, false);
+    for (const Ref<Object>& hidden : {MenuSettings, ExitDialog, ButtonBack, MenuPlay, AboutObject})
+        setShown(hidden, false);
+    setShown(MenuStart, true);
+    // The rate popup of this entry keeps its dimming.
+    if (!RateDialog) clearFade();
+
+    if (isTest) {
+        HeroGameState& hero = manager().heroGameState;
+        for (GameLevel& level : manager().gameLevels.gameLevelsArray) {
+            level.LevelStatus = GameLevel::LevelStatuses::Completed;
+            level.levelProgress = GameLevel::LevelProgress::ThreeCanine;
+        }
+        hero.totalMeatsCollected += 600;
+        hero.setCurrentMeatsCollected(hero.CurrentMeatsCollected() + 600);
+    }
+
+    if (MenuStart) startMenuPosition = MenuStart->get<ScreenRelativePosition>();
+    if (MenuSettings) settingsMenuPosition = MenuSettings->get<ScreenRelativePosition>();
+    if (startMenuPosition) {
+        startMenuPosition->enabledWhilePlaying = true;
+        inMenuStartMargin = startMenuPosition->verticalMargin;
+    }
+    if (settingsMenuPosition) {
+        settingsMenuPosition->enabledWhilePlaying = true;
+        inMenuSettingsMargin = settingsMenuPosition->verticalMargin;
+    }
+
+    setShown(levelTable, false);
+    setShown(stageTable, true);
+    setShown(switchModeButtons, false);
+
+    if (MenuPlay) {
+        if (auto* stagesWidget = MenuPlay->get<WorldsWidgetScript>()) {
+            stagesWidget->loadStage();
+            stages = stagesWidget->getStages();
+            if (stagesWidget->isCompleted()) {
+                isCompleted = true;
+                enableOutroButton();
+            }
+        }
+        if (auto* levelTiles = MenuPlay->get<LevelsWidgetScript>()) levels = levelTiles->getLevels();
+    }
+    isAcitve = true;
+
+    if (manager().openStage != stagesEnum::none) whatStage = manager().openStage;
+    if (whatStage != stagesEnum::none) showLevel(whatStage);
+    if (manager().previouslyLoadedScene == Constants::GAME_SCENE_INTRO) showMedia();
+    if (manager().isMediaOpened) {
+        manager().isMediaOpened = false;
+        showMedia();
+    }
+    // The cave markers wait for the cave's prices.
+    setShown(attention_1, false);
+    setShown(attention_2, false);
+}
+
+void MainMenuGUIController::onFrame() {
+    if (currentState == guiStates::moving) {
+        slide();
+        return;
+    }
+    if (Input::exists() && Input::current().keyUp(KeyCode::Escape)) BackAction();
+}
+
+void MainMenuGUIController::slide() {
+    ScreenRelativePosition* start = startMenuPosition.tryGet();
+    ScreenRelativePosition* settings = settingsMenuPosition.tryGet();
+    if (!start || !settings) {
+        currentState = destinationState;
+        return;
+    }
+    const float dt = world().time().delta;
+    if (destinationState == guiStates::settingsMenu) {
+        start->verticalMargin = smoothDamp(start->verticalMargin, outMenuMargin, currentVelocity, slideSpeed, dt);
+        settings->verticalMargin =
+            smoothDamp(settings->verticalMargin, inMenuSettingsMargin, currentVelocity2, slideSpeed, dt);
+        if (std::abs(start->verticalMargin - outMenuMargin) < 0.03f) {
+            start->verticalMargin = outMenuMargin;
+            settings->verticalMargin = inMenuSettingsMargin;
+            currentState = guiStates::settingsMenu;
+            setShown(MenuStart, false);
+        }
+    } else {
+        start->verticalMargin = smoothDamp(start->verticalMargin, inMenuStartMargin, currentVelocity, slideSpeed, dt);
+        settings->verticalMargin =
+            smoothDamp(settings->verticalMargin, outMenuMargin, currentVelocity2, slideSpeed, dt);
+        clearFade();
+        if (std::abs(start->verticalMargin - inMenuStartMargin) < 0.03f) {
+            start->verticalMargin = inMenuStartMargin;
+            settings->verticalMargin = outMenuMargin;
+            currentState = guiStates::startMenu;
+            manager().SaveSettings();
+            setShown(MenuSettings, false);
+        }
+    }
+}
+
+Object* MainMenuGUIController::GetSwitchModeButtons() {
+    if (!switchModeButtons_) switchModeButtons_ = object().child("MenuPlay/SwitchModeButtons");
+    return switchModeButtons_.tryGet();
+}
+
+void MainMenuGUIController::ShowTutorialGetFree() {
+    Settings& settings = manager().settings;
+    if (settings.isAdsButtonTutorialShow) return;
+    settings.isAdsButtonTutorialShow = true;
+    if (Object* hint = world().assets().loadTemplate("TutorialsPrefab/AdsButtonTutorial"))
+        adsButtonTutorial = instantiate(*hint).self();
+    else
+        spdlog::error("MainMenuGUIController: no template TutorialsPrefab/AdsButtonTutorial");
+}
+
+// Small helpers -------------------------------------------------------------------------------------------------
+
+void MainMenuGUIController::fadeTo(const char* scene) {
+    if (screenFader) screenFader->goToNextScene(scene);
+}
+
+void MainMenuGUIController::click() { manager().PlaySoundEffect(SoundNames::BtnClickSound); }
+
+void MainMenuGUIController::lockedClick() { manager().PlaySoundEffect(SoundNames::BtnClickDisable); }
+
+void MainMenuGUIController::setFade(float alpha) {
+    if (screenFader) screenFader->setFade(alpha);
+}
+
+void MainMenuGUIController::clearFade() {
+    if (screenFader) screenFader->clearFade();
+}
+
+void MainMenuGUIController::openLink(const char* key) {
+    if (!CoreServices::exists()) return;
+    SystemServices& system = CoreServices::current().system;
+    system.links.open(system.addresses.get(key));
+}
+
+}  // namespace zarn
