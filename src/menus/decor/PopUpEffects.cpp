@@ -1,5 +1,7 @@
 #include "menus/decor/PopUpEffects.h"
 
+#include <vector>
+
 #include "core/input/IndependentTime.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/render/ParticleSystem.h"
@@ -13,7 +15,12 @@ void PopUpEffects::describe(Schema<PopUpEffects>& s) {
 void PopUpEffects::onEnable() {
     Object* poof = object().child("ExitPoof");
     poofEffect = poof ? poof->get<ParticleSystem>() : nullptr;
-    if (ParticleSystem* puff = poofEffect.tryGet()) puff->play();
+    // The puff and every emitter below it (its chips) set off together.
+    if (poof) {
+        std::vector<ParticleSystem*> emitters;
+        poof->getAllInChildren(emitters);
+        for (ParticleSystem* emitter : emitters) emitter->play();
+    }
     if (GameManagerScript* manager = GameManagerScript::Instance())
         manager->PlayPauseSoundEffect(SoundNames::StoneTableStrike);
 }
