@@ -130,5 +130,36 @@ TEST(ButtonTable, TheScenesButtonsMeetTheirOwnRows) {
         EXPECT_TRUE(found.count(name)) << "the scene has no " << name;
 }
 
+TEST(ButtonTable, ThePopupsAndPanelsTheMenuPlacesMeetTheirRows) {
+    // The resources the scene places and the popups the controller makes come from beside the menu; their buttons
+    // are the menu's commands all the same.
+    const std::filesystem::path assets = ZARN_ASSETS_DIR;
+    struct Case {
+        const char* file;
+        const char* name;
+        int row;
+        int always;
+    };
+    const Case cases[] = {
+        {"MenuDecor/EndlessPanel.xml", "PlayEndlessButton", 6, 0},
+        {"MenuDecor/ExitDialog.xml", "ExitYes", 0, 28},
+        {"MenuDecor/ExitDialog.xml", "ExitNo", 0, 29},
+        {"RateUsDialog.xml", "RateUsYes", 27, 0},
+        {"RateUsDialog.xml", "RateUsNo", 26, 0},
+        {"RateUsDialog.xml", "DontShowRate", 27, 0},
+        {"PromotionPlusVersionObject.xml", "btnCheckPlusVersion", 24, 0},
+        {"PromotionPlusVersionObject.xml", "closePlusVersionPopup", 25, 0},
+        {"TutorialsPrefab/AdsButtonTutorial.xml", "getFreeTutorial", 20, 0},
+        {"TutorialsPrefab/AdsButtonTutorial.xml", "CloseAdsButtonTutorial", 21, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::set<std::string> found = buttonNames(assets / c.file);
+        EXPECT_TRUE(found.count(c.name)) << "no button " << c.name;
+        EXPECT_EQ(MainMenuGUIController::commandRow(c.name), c.row) << c.name;
+        EXPECT_EQ(MainMenuGUIController::alwaysRow(c.name), c.always) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zarn::test
