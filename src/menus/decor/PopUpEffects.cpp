@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/input/IndependentTime.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/World.h"
 
 namespace zarn {
 
@@ -30,7 +30,8 @@ void PopUpEffects::onDisable() {
 }
 
 void PopUpEffects::onFrame() {
-    if (ParticleSystem* puff = poofEffect.tryGet()) puff->simulate(IndependentTime::deltaTime, true);
+    // The real frame time, which the world keeps whether or not the scene has an IndependentTime.
+    if (ParticleSystem* puff = poofEffect.tryGet()) puff->simulate(World::current().time().unscaledDelta, true);
 }
 
 }  // namespace zarn

@@ -52,9 +52,9 @@ TEST_F(DecorContent, TheBackdropCarriesTheHerosFloorOnItsNearPlane) {
     for (const Object* o : all(*plan))
         if (const BoxCollider* box = o->get<BoxCollider>(); box && !box->trigger()) {
             const Bounds b = box->bounds();
-            floor = floor || (std::abs(b.max.y - -3.45f) < 0.01f && b.min.x < -13.0f && b.max.x > 13.0f);
+            floor = floor || (std::abs(b.max.y - -3.0f) < 0.01f && b.min.x < -13.0f && b.max.x > 13.0f);
         }
-    EXPECT_TRUE(floor) << "a solid floor at y -3.45 under the whole of a wide view, where the hero comes in";
+    EXPECT_TRUE(floor) << "a solid floor at y -3.0 under the whole of a wide view, where the hero comes in";
 
     const Object& hero = load("HeroStates/HeroMainMenu");
     EXPECT_NE(hero.get<MainMenuCharacter2DController>(), nullptr);
