@@ -72,7 +72,7 @@ def storm():
         b += curve(name, "x", xs) + curve(name, "y", ys, "ease") + curve(name, "rotation", rs, "ease")
     b += curve("herd4", "scale", [(0, 0.9), (L, 0.7)])
     b += flags("lightning", [(0, False), (1.3, True), (1.42, False), (1.5, True), (1.7, False), (4.2, True), (4.38, False)])
-    b += curve("flash", "color.a", [(0, 0), (1.29, 0), (1.3, 0.6), (1.42, 0.08), (1.5, 0.5), (2.0, 0), (4.19, 0), (4.2, 0.5), (4.7, 0)])
+    b += curve("flash", "color.a", [(0, 0), (1.29, 0), (1.3, 0.45), (1.42, 0.06), (1.5, 0.38), (2.0, 0), (4.19, 0), (4.2, 0.36), (4.7, 0)])
     b += flags("thunder", [(0, False), (1.35, True)])
     b += event(0.05, "AnimatorPlayIntroMusic") + event(L, "AnimatorSlideEnd")
     write("Storm", "The storm: the herd gallops off the Atlas cliffs under the lightning; the music starts with it.", L, b)
