@@ -29,6 +29,20 @@ public:
     int ends = 0;
 };
 
+/// Hears the comic's sound events beside ComixFinal, in order.
+class SoundProbe final : public Component {
+public:
+    static void describe(Schema<SoundProbe>& s) {
+        s.method("AnimatorPlaySoundSlide", &SoundProbe::AnimatorPlaySoundSlide)
+            .method("AnimatorPlaySoundRoar", &SoundProbe::AnimatorPlaySoundRoar)
+            .method("AnimatorPlaySoundRoar2", &SoundProbe::AnimatorPlaySoundRoar2);
+    }
+    void AnimatorPlaySoundSlide() { heard.push_back("slide"); }
+    void AnimatorPlaySoundRoar() { heard.push_back("cry"); }
+    void AnimatorPlaySoundRoar2() { heard.push_back("roar"); }
+    std::vector<std::string> heard;
+};
+
 /// A battle scene reduced to what the cutscene meets: a main camera (off the origin, as a battle's may be) with
 /// the game's screen fader and an object "CutScene" with a Cutscene under it, the real-time clock, and a
 /// listener. The game's own comic template, art and clips stand behind the test's files; the screen has the
@@ -44,6 +58,7 @@ protected:
         registerAnimationComponents();
         registerMenusCutsceneComponents();
         ComponentType::add<EndLog>("EndLog");
+        ComponentType::add<SoundProbe>("SoundProbe");
         write("Scenes/Battle.xml", R"(<scene>
   <object name="Clock"><IndependentTime/></object>
   <object name="Main Camera" tag="MainCamera" at="3 -1 -10"><Camera size="5.2"/>

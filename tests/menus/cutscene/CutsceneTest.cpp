@@ -40,6 +40,23 @@ TEST_P(ComicOfTheChapter, ComesAfterTheDarkAndPlaysTheNextChaptersState) {
 INSTANTIATE_TEST_SUITE_P(Bosses, ComicOfTheChapter, ::testing::Values(BossCase{9, "Cut_2"}, BossCase{63, "Cut_8"}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+class ComicSounds : public CutsceneFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComicSounds, EachPanelComesWithAScratchAndTheBossAndZarnCryOut) {
+    open();
+    show(GetParam());
+    until(1.05f);
+    auto& probe = comic()->add<SoundProbe>();
+    const std::vector<std::string> everything{"slide", "cry", "slide", "roar", "slide", "slide", "slide"};
+    until(3.5f);  // the comic has played 2.5 s
+    EXPECT_EQ(probe.heard, std::vector<std::string>(everything.begin(), everything.begin() + 4))
+        << "the fallen boss cries in the first panel, Zarn roars in the second";
+    until(9.0f);
+    EXPECT_EQ(probe.heard, everything) << "and the comic then holds, quiet";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ComicSounds, ::testing::Range(2, 9));
+
 using CutsceneScene = CutsceneFixture;
 
 TEST_F(CutsceneScene, FirstChaptersComicShowsItsOwnPanels) {
