@@ -81,7 +81,7 @@ def storm():
 
 def dawn():
     L = 5.0
-    b = curve(".", "scale", [(0, 1.0), (L, 1.12)], "ease") + curve(".", "y", [(0, 0), (L, 0.32)], "ease")
+    b = curve(".", "scale", [(0, 1.0), (L, 1.12)], "ease") + curve(".", "y", [(0, 0), (L, 0.8)], "ease")
     b += curve("sun", "y", [(0, -1.9), (L, -0.9)], "out")
     b += curve("clouds", "x", [(0, 0), (L, -0.3)])
     b += curve("mist", "x", [(0, -0.4), (L, 0.4)]) + curve("mist", "y", [(0, -2.8), (L, -2.8)])
