@@ -324,6 +324,22 @@ TEST_F(MenuControllerTest, ThePlusEditionPopupOncePerDay) {
     }
 }
 
+TEST_F(MenuControllerTest, APopupOverAReopenedGridLeavesBackToTheGrid) {
+    // The plus edition's offer comes as the menu reopens the grid the player left: the first Back closes the grid,
+    // and hides the offer too.
+    complete(4);
+    hero().lastPopupPlusVersionDisplayDay = -1;
+    manager().openStage = stagesEnum::first;
+    MainMenuGUIController& menu = openMenu();
+    ASSERT_NE(world().find("PromotionPlusVersionObject"), nullptr);
+    EXPECT_EQ(menu.state(), State::levelsMenu);
+    menu.BackAction();
+    EXPECT_EQ(menu.state(), State::playMenu);
+    EXPECT_EQ(world().find("PromotionPlusVersionObject"), nullptr);
+    EXPECT_FALSE(shown("MenuPlay/LevelsLayout/Level_1_1"));
+    EXPECT_EQ(manager().openStage, stagesEnum::none);
+}
+
 TEST_F(MenuControllerTest, TheAdvertIconHintComesOnceAndIsClosedByBack) {
     MainMenuGUIController& menu = openMenu();
     menu.ShowTutorialGetFree();
