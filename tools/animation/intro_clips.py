@@ -25,6 +25,11 @@ def flags(path, pairs):
     return '  <curve path="%s" property="active">%s</curve>\n' % (path, text)
 
 
+def sprites(path, pairs):
+    text = "; ".join("%g %s" % (round(t, 3), v) for t, v in pairs)
+    return '  <curve path="%s" property="sprite">%s</curve>\n' % (path, text)
+
+
 def event(t, call):
     return '  <event time="%g" call="%s"/>\n' % (t, call)
 
@@ -67,9 +72,12 @@ def storm():
     b += curve("nearGround", "x", [(0, 0.6), (L, -0.6)])
     # The herd flees the lightning: the near ones gallop past, the far ones scatter away to both sides.
     for name, x0, x1, y, stride, lift in [("herd1", 9.0, -12.0, -3.55, 0.42, 0.16), ("herd2", 12.5, -7.5, -3.05, 0.38, 0.12),
-                                          ("herd3", -5.0, -13.0, -2.55, 0.34, 0.08), ("herd4", 2.0, 8.0, -2.35, 0.32, 0.06)]:
+                                          ("herd3", -10.0, 1.0, -2.55, 0.34, 0.08), ("herd4", 11.0, 3.0, -2.35, 0.32, 0.06)]:
         xs, ys, rs = run(x0, x1, y, L, stride, lift)
         b += curve(name, "x", xs) + curve(name, "y", ys, "ease") + curve(name, "rotation", rs, "ease")
+        # Legs apart on the ground, then one leg reaching forward in the air.
+        poses = [(t, "Intro/Storm/%s%s" % (name, "b" if i % 2 else "")) for i, (t, _) in enumerate(ys)]
+        b += sprites(name, poses)
     b += curve("herd4", "scale", [(0, 0.9), (L, 0.7)])
     b += flags("lightning", [(0, False), (1.3, True), (1.42, False), (1.5, True), (1.7, False), (4.2, True), (4.38, False)])
     b += curve("flash", "color.a", [(0, 0), (1.29, 0), (1.3, 0.45), (1.42, 0.06), (1.5, 0.38), (2.0, 0), (4.19, 0), (4.2, 0.36), (4.7, 0)])
