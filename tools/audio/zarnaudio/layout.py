@@ -6,6 +6,7 @@ REPO = Path(__file__).resolve().parents[3]
 SOURCES = REPO / "assets" / "Audio" / "Sources"
 CLIPS = REPO / "assets" / "Audio" / "Clips"
 NAMES = Path(__file__).resolve().parents[1] / "names.txt"
+SCENE_NAMES = Path(__file__).resolve().parents[1] / "scene-sounds.txt"
 PACKAGES = Path(__file__).resolve().parents[3] / "packages.txt"
 SOUNDFONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 
@@ -21,7 +22,11 @@ LOUDNESS_TOLERANCE_DB = 1.5
 OGG_QUALITY = 4
 
 
-def expected_names():
-    """The bank's names in the game's enumeration order."""
-    lines = NAMES.read_text().splitlines()
+def _listed(path):
+    lines = path.read_text().splitlines()
     return [line.strip() for line in lines if line.strip() and not line.startswith("#")]
+
+
+def expected_names():
+    """Every sound with a source: the bank's names in the game's enumeration order, then the scenes' own."""
+    return _listed(NAMES) + _listed(SCENE_NAMES)
