@@ -30,3 +30,8 @@ def _listed(path):
 def expected_names():
     """Every sound with a source: the bank's names in the game's enumeration order, then the scenes' own."""
     return _listed(NAMES) + _listed(SCENE_NAMES)
+
+
+def scene_names():
+    """The sounds that scenes play from audio sources of their own."""
+    return _listed(SCENE_NAMES)
