@@ -31,7 +31,9 @@ Object& EggController::part(int index) const {
 void EggController::unhide() { showStoryPart(part(0)); }
 
 void EggController::showShake() {
-    if (Object* lines = lineShakePrefab.get()) instantiate(*lines, &object());
+    // Placed under the egg where the template stands, so that it can sit about the egg's middle.
+    if (Object* lines = lineShakePrefab.get())
+        instantiate(*lines, &object(), lines->transform().localPosition(), lines->transform().localRotation());
 }
 
 void EggController::showCrack() {

@@ -14,8 +14,8 @@ public:
     static void describe(Schema<EggController>& s);
 
     SoundRef soundCrack;
-    /// The lines that flick around the egg while it shakes; a copy is made under the egg for each shake and
-    /// goes when its own shake is over.
+    /// The lines that flick around the egg while it shakes; a copy is made under the egg, at the template's own
+    /// local position, for each shake and goes when its own shake is over.
     TemplateRef lineShakePrefab;
 
     /// Animation event: the whole egg appears and its animator starts.

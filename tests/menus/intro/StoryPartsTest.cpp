@@ -24,8 +24,9 @@ protected:
               R"(<clip length="0.5"><curve path="." property="color.a">0 1; 0.5 0</curve></clip>)");
         write("Parts/Part.xml", R"(<controller><layer name="Base" default="Idle">
   <state name="Idle" clip="Idle"/><state name="FadeOut" clip="FadeOut"/></layer></controller>)");
-        write("Parts/Lines.xml",
-              R"(<object name="Lines"><ObjectShaker shakeEnabled="true" shake="0.5" destroyAfter="true"/></object>)");
+        write(
+            "Parts/Lines.xml",
+            R"(<object name="Lines" at="0 1.5"><ObjectShaker shakeEnabled="true" shake="0.5" shakeAmount="0.01" destroyAfter="true"/></object>)");
         startSystems();
     }
     static std::string part(const std::string& name, bool shaker = false) {
@@ -95,7 +96,8 @@ TEST_F(StoryParts, TheEggAppearsShakesCracksAndGivesWayToTheHatchling) {
 
     controller.showShake();
     controller.showShake();
-    EXPECT_EQ(egg.children().size(), 4u) << "a copy of the lines for each shake, under the egg";
+    ASSERT_EQ(egg.children().size(), 4u) << "a copy of the lines for each shake, under the egg";
+    EXPECT_NEAR(egg.children()[3]->transform().localPosition().y, 1.5f, 0.011f) << "where the template stands";
     frames(40);
     EXPECT_EQ(egg.children().size(), 2u) << "the lines go when their shake is over";
 
