@@ -13,6 +13,7 @@
 #include "WatchedInput.h"
 #include "app/GameHost.h"
 #include "core/scenes/LoadSceneController.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -156,6 +157,8 @@ void Playtest::setBot(std::unique_ptr<Bot> bot) {
 void Playtest::frame() {
     if (bot_) bot_->act(*this);
     host_->frame(frameSeconds);
+    // A loopback device plays only what is taken from it: take a frame's worth, so that sounds end on time.
+    if (host_->audio().isLoopback()) host_->audio().render(host_->audio().sampleRate() / framesPerSecond);
     pace();
     stats_.add(host_->lastLogicSeconds());
     checkLog();
