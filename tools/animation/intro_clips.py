@@ -187,7 +187,7 @@ def horizon():
     L = 6.5
     b = curve("mesas", "x", [(0, 0.2), (L, -0.2)], "ease")
     b += curve("cliff", "x", [(0, 0.5), (L, -0.4)], "ease") + curve("Zarn", "x", [(0, -4.0), (L, -4.9)], "ease")
-    b += curve("herd", "x", [(0, 4.6), (L, 4.95)]) + curve("dust", "x", [(0, 5.0), (L, 5.3)])
+    b += curve("herd", "x", [(0, 3.4), (L, 3.7)]) + curve("dust", "x", [(0, 3.6), (L, 3.9)])
     b += curve("dust", "scale", [(0, 0.95), (L, 1.08)])
     b += event(L, "AnimatorSlideEnd")
     write("Horizon", "From the cliff's edge: the herd's dust far to the south; the show ends on it, and the run begins.", L, b)
