@@ -168,6 +168,19 @@ def roar():
     L = 5.8
     b = flags("roarVoice", [(0, False), (0.49, True)])
     b += curve("clouds", "x", [(0, 0), (L, -0.4)])
+    # Loose stones on the outcrop hop while the roar shakes it.
+    for name, x, land, phase in [("pebbles", 3.4, -2.62, 0.0), ("pebbles2", -3.9, -2.72, 0.05)]:
+        ys, rs = [(0, land), (0.6 + phase, land)], [(0, 0), (0.6 + phase, 0)]
+        t, k = 0.6 + phase, 0
+        while t < 5.3:
+            up = 0.22 * (1 - (t - 0.6) / 5.0) * (1.0 if k % 3 else 0.6)
+            ys += [(t + 0.07, land + up), (t + 0.14, land)]
+            rs += [(t + 0.14, (k % 2 * 2 - 1) * 8)]
+            t += 0.14
+            k += 1
+        ys.append((L, land))
+        rs.append((L, 0))
+        b += curve(name, "y", ys, "ease") + curve(name, "x", [(0, x), (L, x)]) + curve(name, "rotation", rs, "ease")
     b += event(L, "AnimatorSlideEnd")
     write("RoarSlide", "The roar: his voice comes with the open jaw of his roar clip.", L, b)
     write("RoarEvents", "The roar's parts show as the picture does, tremble from half a second on, and settle at the end.", L,
