@@ -35,8 +35,11 @@ std::string IntroController::nextScene() {
 }
 
 void IntroController::PlayNextScene() {
+    SkipScript* skip = World::current().findOfType<SkipScript>();
+    // After a skip the scene is already on its way out: fading again would start the curtain from clear.
+    if (skip && skip->clicked) return;
     CoreServices::current().system.app.setScreenSleep(ScreenSleep::SystemSetting);
-    if (auto* skip = World::current().findOfType<SkipScript>()) skip->clicked = true;
+    if (skip) skip->clicked = true;
     screenFader = World::current().findOfType<ScreenFaderController>();
     if (auto* fader = screenFader.tryGet()) fader->goToNextScene(nextScene());
 }

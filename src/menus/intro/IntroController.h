@@ -24,7 +24,7 @@ public:
     /// of the level the menu chose.
     static std::string nextScene();
     /// Leaves the intro: the screen may sleep again, the skip button stops listening, and the scene fades to
-    /// nextScene().
+    /// nextScene(). Nothing when the skip has already begun the way out.
     void PlayNextScene();
 
 private:

@@ -63,6 +63,20 @@ TEST_F(Leaving, APressAfterTheShowHasEndedDoesNothing) {
     EXPECT_GT(framesTo("RunnerScene"), 0);
 }
 
+TEST_F(Leaving, TheShowEndingAfterASkipDoesNotStartTheCurtainAgain) {
+    openIntro();
+    tapSkip();
+    frames(10);
+    const float darkened = top().color.a;
+    ASSERT_GT(darkened, 0.3f);
+    show().AnimatorPlayNextSlide();
+    show().AnimatorPlayNextSlide();
+    show().AnimatorPlayNextSlide();  // past the last slide: the end of the show
+    frames(1);
+    EXPECT_GE(top().color.a, darkened);
+    EXPECT_GT(framesTo("RunnerScene", 60), 0);
+}
+
 TEST_F(Leaving, APressBesideTheSkipButtonDoesNothing) {
     openIntro();
     pointer_.press(1, 1);
