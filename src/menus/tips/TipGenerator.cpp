@@ -60,7 +60,9 @@ void TipGenerator::onCreate() {
     GameManagerScript& game = *GameManagerScript::Instance();
     Assets& assets = World::current().assets();
 
-    const int n = CoreServices::current().system.gameRandom.range(1, tipsCount + 1);
+    // Which tip shows is presentation, like a particle: drawn from the effects' stream, so that the game's own
+    // draws (the levels' patterns, the bonuses, the fights) are the same however often the loader has run.
+    const int n = CoreServices::current().system.particleRandom.range(1, tipsCount + 1);
     Object& shown = instantiate(assets.requireTemplate(tipPath + std::to_string(n)), &object());
 
     const Backdrop backdrop = backdropFor(game.nextLoadedScene(), game.previouslyLoadedScene, game.GetCurrentChapter());
