@@ -90,29 +90,35 @@ TEST_F(About, OpeningAgainStartsFromTheTop) {
 }
 
 TEST_F(About, ADragMovesBothCopiesOnThePanelOnlyAndStopsTheScrolling) {
-    start(6.0f);
-    const struct {
-        const char* what;
-        glm::vec2 from;
-        float moved;  // of the 1.5 units the pointer rises
-    } cases[] = {{"on the panel", {2, -1}, 1.5f}, {"beside the panel", {7.5f, -1}, 0.0f}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        source_.press(pixelAt(c.from).x, pixelAt(c.from).y);
-        frames(1);
-        const float before1 = margin1(), before2 = margin2();
-        for (int step = 1; step <= 6; ++step) {
-            const glm::vec2 to = pixelAt(c.from + glm::vec2(0.0f, 0.25f * step));
-            source_.drag(to.x, to.y);
+    for (InputMode mode : {InputMode::Keys, InputMode::Touch}) {
+        SCOPED_TRACE(mode == InputMode::Touch ? "by finger" : "by mouse");
+        inputMode = mode;
+        start(6.0f);
+        const struct {
+            const char* what;
+            glm::vec2 from;
+            float moved;  // of the 1.5 units the pointer rises
+        } cases[] = {{"on the panel", {2, -1}, 1.5f}, {"beside the panel", {7.5f, -1}, 0.0f}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            source_.press(pixelAt(c.from).x, pixelAt(c.from).y);
             frames(1);
+            const float before1 = margin1(), before2 = margin2();
+            for (int step = 1; step <= 6; ++step) {
+                const glm::vec2 to = pixelAt(c.from + glm::vec2(0.0f, 0.25f * step));
+                source_.drag(to.x, to.y);
+                frames(1);
+            }
+            EXPECT_NEAR(margin1() - before1, c.moved, 0.02f);
+            EXPECT_NEAR(margin2() - before2, c.moved, 0.02f);
+            frames(5);  // held still: no scrolling either
+            EXPECT_NEAR(margin1() - before1, c.moved, 0.02f);
+            source_.release();
+            frames(2);
+            EXPECT_GT(margin1() - before1, c.moved + 0.05f) << "let go, it scrolls on";
         }
-        EXPECT_NEAR(margin1() - before1, c.moved, 0.02f);
-        EXPECT_NEAR(margin2() - before2, c.moved, 0.02f);
-        frames(5);  // held still: no scrolling either
-        EXPECT_NEAR(margin1() - before1, c.moved, 0.02f);
-        source_.release();
-        frames(2);
-        EXPECT_GT(margin1() - before1, c.moved + 0.05f) << "let go, it scrolls on";
+        TearDown();
+        SetUp();
     }
 }
 

@@ -82,7 +82,7 @@ protected:
                 std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_ASSETS_DIR, ZARN_BAKED_DIR});
             world_ = std::make_unique<World>(*assets_);
         }
-        input_ = std::make_unique<Input>(source_, InputMode::Keys);
+        input_ = std::make_unique<Input>(source_, inputMode);
         physics_ = std::make_unique<Physics>();
         animation_ = std::make_unique<AnimationSystem>();
         renderer_ = std::make_unique<Renderer>(glm::ivec2(width, height));
@@ -115,6 +115,8 @@ protected:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<Renderer> renderer_;
     bool gameContent = false;
+    /// How the pointer plays: the mouse, or a finger (the script's pointer then acts as one).
+    InputMode inputMode = InputMode::Keys;
 };
 
 }  // namespace zarn::test
