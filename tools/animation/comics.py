@@ -38,7 +38,9 @@ def sprites_of(chapter):
 def panel_curves(k, t0, how):
     p = f'Slide{k}/Panel'
     a = lambda t: round(t0 + t, 3)
-    out = [f'  <curve path="{p}" property="color.a">{keys((0, 0, "step"), (a(0), 0), (a(0.12), 1))}</curve>']
+    fade = keys((0, 0, "step"), (a(0), 0), (a(0.12), 1))
+    out = [f'  <curve path="{p}" property="color.a">{fade}</curve>',
+           f'  <curve path="{p}/Shadow" property="color.a">{fade}</curve>']
     if how in ('left', 'right'):
         s = -1 if how == 'left' else 1
         out.append(f'  <curve path="{p}" property="x">{keys((0, 3.0 * s, "step"), (a(0), 3.0 * s, "out"), (a(0.32), -0.14 * s, "ease"), (a(0.5), 0))}</curve>')
@@ -76,7 +78,8 @@ def comic(chapter):
 def hidden():
     lines = ['<!-- The comic before a chapter is chosen: the backdrop alone. Written by tools/animation/comics.py. -->',
              '<clip length="1">', '  <curve path="Backdrop" property="color.a">0 1</curve>']
-    lines += [f'  <curve path="Slide{k}/Panel" property="color.a">0 0</curve>' for k in range(1, PANELS + 1)]
+    lines += [f'  <curve path="Slide{k}/{part}" property="color.a">0 0</curve>' for k in range(1, PANELS + 1)
+              for part in ('Panel', 'Panel/Shadow')]
     return '\n'.join(lines + ['</clip>']) + '\n'
 
 
