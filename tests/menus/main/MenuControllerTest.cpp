@@ -144,6 +144,40 @@ TEST_F(MenuControllerTest, StageArrowsFollowTheOpenStages) {
     EXPECT_FALSE(shown("MenuPlay/LevelsLayout/Level_2_10"));
 }
 
+TEST_F(MenuControllerTest, LockedThingsSoundLocked) {
+    // A locked land, the arrow past the last open land and the locked outro click as locked; a locked level
+    // clicks as any level does (and does nothing).
+    complete(12);
+    MainMenuGUIController& menu = openMenu();
+    struct Case {
+        const char* press;
+        double heard;
+        double silent;
+    };
+    const Case cases[] = {
+        {"PlayButton", clickHz, lockedHz},      {"Stage_3", lockedHz, clickHz},
+        {"Stage_2", clickHz, lockedHz},         {"nextStageButton", lockedHz, clickHz},
+        {"Level_2_15", clickHz, lockedHz},      {"prevStageButton", clickHz, lockedHz},
+        {"prevStageButton", lockedHz, clickHz},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        listen(0.4);  // the last click dies away
+        menu.ButtonClick(c.press);
+        const std::vector<float> mix = listen(0.15);
+        EXPECT_GT(tone(mix, c.heard), 0.02f);
+        EXPECT_LT(tone(mix, c.silent), 0.005f);
+    }
+    EXPECT_EQ(menu.state(), State::levelsMenu);
+    EXPECT_EQ(manager().openStage, stagesEnum::first);
+    back();
+    back();
+    menu.ButtonClick("MediaButton");
+    listen(0.4);
+    menu.ButtonClick("m_OutroButton");
+    EXPECT_GT(tone(listen(0.15), lockedHz), 0.02f);
+}
+
 TEST_F(MenuControllerTest, TheSeventhStageHasNoRightArrow) {
     complete(63);
     MainMenuGUIController& menu = openMenu();

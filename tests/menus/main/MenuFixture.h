@@ -93,7 +93,10 @@ protected:
     </object>
   </object>
 </scene>)");
-        writeBank({});
+        // The two clicks, told apart by their pitch.
+        writeTone("BtnClickSound", clickHz, 0.25);
+        writeTone("BtnClickDisable", lockedHz, 0.25);
+        writeBank({{"Effect", "BtnClickSound"}, {"Effect", "BtnClickDisable"}});
         addresses_ = Addresses::parse(R"(<Addresses><Address key="RatingPage" url="https://rate.example/zarn"/>
   <Address key="PlusEditionPage" url="https://plus.example/zarn"/><Address key="SiblingGamePage" url=""/></Addresses>)",
                                       "test addresses");
@@ -156,6 +159,9 @@ protected:
         frames(1);
     }
     void wait(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    static constexpr double clickHz = 440;
+    static constexpr double lockedHz = 880;
 
     ScriptedInputSource keys_;
     Input input_{keys_, InputMode::Keys};
