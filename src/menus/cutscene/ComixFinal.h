@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Schema.h"

@@ -27,9 +27,10 @@ void Cutscene::ShowCutscene(int chapter) {
 
 Routine Cutscene::Show() {
     Ref<ScreenFaderController> fader(World::current().findOfType<ScreenFaderController>());
-    if (!fader)
+    if (fader)
+        fader->fadeToColor(0, 0, 0, 1);
+    else
         spdlog::warn("{}: the scene has no screen fader, so the comic comes without darkening", object().path());
-    if (fader) fader->fadeToColor(0, 0, 0, 1);
     co_await seconds(darkenTime);
 
     const Object& comic = World::current().assets().requireTemplate(TEMPLATE_PATH);
