@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <array>
 #include <vector>
 
 #include "core/CoreServices.h"
