@@ -1,0 +1,7 @@
+#include "vs/combat/Register.h"
+
+namespace zarn {
+
+void registerVsCombatComponents() {}
+
+}  // namespace zarn

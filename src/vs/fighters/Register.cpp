@@ -1,0 +1,7 @@
+#include "vs/fighters/Register.h"
+
+namespace zarn {
+
+void registerVsFightersComponents() {}
+
+}  // namespace zarn

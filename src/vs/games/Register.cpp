@@ -1,0 +1,7 @@
+#include "vs/games/Register.h"
+
+namespace zarn {
+
+void registerVsGamesComponents() {}
+
+}  // namespace zarn

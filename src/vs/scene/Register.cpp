@@ -1,0 +1,7 @@
+#include "vs/scene/Register.h"
+
+namespace zarn {
+
+void registerVsSceneComponents() {}
+
+}  // namespace zarn

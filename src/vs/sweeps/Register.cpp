@@ -1,0 +1,7 @@
+#include "vs/sweeps/Register.h"
+
+namespace zarn {
+
+void registerVsSweepsComponents() {}
+
+}  // namespace zarn
