@@ -14,6 +14,7 @@
 #include "menus/main/WorldsWidgetScript.h"
 #include "platform/content/Assets.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
 #include "progression/adverts/RewardAds.h"
@@ -23,10 +24,6 @@ namespace zarn {
 namespace {
 
 GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "core/state/Model.h"
 #include "menus/main/MainMenuGUIController.h"
 #include "platform/content/Assets.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
 #include "progression/adverts/AdsManager.h"
@@ -26,10 +27,6 @@ namespace zarn {
 namespace {
 
 GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 struct Row {
     std::string_view text;

@@ -8,6 +8,7 @@
 #include "menus/main/MainMenuGUIController.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 
 namespace zarn {
@@ -15,10 +16,6 @@ namespace zarn {
 namespace {
 
 GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 constexpr Color arrowNormal{0.25f, 1.0f, 1.0f, 1.0f};
 constexpr Color arrowDimmed{0.0f, 0.0f, 0.0f, 0.6f};

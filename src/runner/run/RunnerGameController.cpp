@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
 #include "progression/adverts/AdsManager.h"
@@ -43,10 +44,6 @@ namespace zarn {
 namespace {
 
 GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "core/ui/ObjectPool.h"
 #include "platform/content/Assets.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
 #include "progression/adverts/RewardAds.h"
@@ -34,10 +35,6 @@ namespace zarn {
 namespace {
 
 GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 /// Seconds a power-up takes to fill from `percent` charged, of a full charge's 15 s.
 float timeToFull(float percent) { return (1 - percent / 100) * 15; }

@@ -11,6 +11,7 @@
 #include "core/ui/ObjectPool.h"
 #include "platform/content/Assets.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
 #include "progression/adverts/AdsManager.h"
@@ -35,10 +36,6 @@ namespace zarn {
 namespace {
 
 GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 float cameraX() { return Camera::main()->transform().position().x; }
 
