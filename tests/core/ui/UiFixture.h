@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "Card.h"
 #include "SceneFixture.h"
 #include "core/ui/Register.h"
 #include "platform/physics/Physics.h"
@@ -17,25 +18,6 @@
 #include "platform/render/Renderer.h"
 
 namespace zarn::test {
-
-/// A picture of a given size centred on its object, drawn as nothing: the rows, panels and cards of the tests.
-class Card final : public Drawable {
-public:
-    glm::vec2 size{1.0f};  ///< World units, before the object's scale.
-
-    static void describe(Schema<Card>& s) {
-        describeDrawable(s);
-        s.field("size", &Card::size);
-    }
-    Rect bounds() const override {
-        const glm::vec2 half = size * glm::vec2(transform().lossyScale()) * 0.5f;
-        const glm::vec2 centre(position());
-        return Rect::of(centre - half, centre + half);
-    }
-
-private:
-    void draw(Canvas&) override {}
-};
 
 /// A world with physics, a renderer that draws nothing over a screen of the given size, the core's UI pieces and
 /// the log kept for the test to read.

@@ -17,7 +17,7 @@ protected:
     /// The panel at the origin with a collider 10 x 10.4 and two copies of a text `height` tall.
     AboutScript& start(float height) {
         const std::string copy = fmt::format(
-            R"(<Plate size="8 {}"/><ScreenRelativePosition horizontalEdge="BOTTOM" verticalEdge="NONE"/>)", height);
+            R"(<Card size="8 {}"/><ScreenRelativePosition horizontalEdge="BOTTOM" verticalEdge="NONE"/>)", height);
         scene("Menu", R"(<object name="AboutObject"><AboutScript/><BoxCollider size="10 10.4"/>
                          <object name="AboutText">)" +
                           copy + R"(</object><object name="AboutText2">)" + copy + "</object></object>");
@@ -27,8 +27,8 @@ protected:
     }
     float margin1() { return find("AboutText").get<ScreenRelativePosition>()->horizontalMargin; }
     float margin2() { return find("AboutText2").get<ScreenRelativePosition>()->horizontalMargin; }
-    Rect text1() { return find("AboutText").get<Plate>()->bounds(); }
-    Rect text2() { return find("AboutText2").get<Plate>()->bounds(); }
+    Rect text1() { return find("AboutText").get<Card>()->bounds(); }
+    Rect text2() { return find("AboutText2").get<Card>()->bounds(); }
 };
 
 TEST_F(About, StartsBelowTheViewAndScrollsUp) {

@@ -29,15 +29,15 @@ TEST_F(TextGap, MovesItsObjectRightByWhatTheNarrowerGapLacks) {
         SCOPED_TRACE(fmt::format("gaps {} and {}, margin {}", c.up, c.down, c.margin));
         scene("Menu", fmt::format(R"(
           <object name="Texts">
-            <object name="Up1" at="0 1"><Plate size="2 0.5"/></object>
-            <object name="Up2" at="-0.5 1"><Plate size="2 0.5"/></object>
-            <object name="Down1" at="-0.5 0"><Plate size="2 0.5"/></object>
-            <object name="Down2" at="-0.8 0"><Plate size="2 0.5"/></object>
+            <object name="Up1" at="0 1"><Card size="2 0.5"/></object>
+            <object name="Up2" at="-0.5 1"><Card size="2 0.5"/></object>
+            <object name="Down1" at="-0.5 0"><Card size="2 0.5"/></object>
+            <object name="Down2" at="-0.8 0"><Card size="2 0.5"/></object>
           </object>
           <object name="Widgets" at="3 0"><CheckTextSizes textUp1="/Texts/Up1" textUp2="/Texts/Up2"
               textDown1="/Texts/Down1" textDown2="/Texts/Down2" widgetUp="Up" widgetDown="Down" Margin="{}"/>
-            <object name="Up" at="{} 1"><Plate size="1 0.5"/></object>
-            <object name="Down" at="{} 0"><Plate size="1 0.5"/></object>
+            <object name="Up" at="{} 1"><Card size="1 0.5"/></object>
+            <object name="Down" at="{} 0"><Card size="1 0.5"/></object>
           </object>)",
                                   c.margin, 1.0f + c.up + 0.5f - 3.0f, 0.5f + c.down + 0.5f - 3.0f));
         open("Menu");
@@ -56,10 +56,10 @@ TEST_F(TextGap, MovesItsObjectRightByWhatTheNarrowerGapLacks) {
 
 TEST_F(TextGap, AnObjectWithoutARendererIsLoggedAndNothingMoves) {
     scene("Menu", R"(
-      <object name="Up1" at="0 1"><Plate size="2 0.5"/></object>
+      <object name="Up1" at="0 1"><Card size="2 0.5"/></object>
       <object name="Bare" at="0 0"/>
       <object name="Widgets" at="3 0"><CheckTextSizes textUp1="/Up1" textUp2="/Up1" textDown1="/Bare"
-          textDown2="/Up1" widgetUp="W" widgetDown="W"/><object name="W"><Plate/></object></object>)");
+          textDown2="/Up1" widgetUp="W" widgetDown="W"/><object name="W"><Card/></object></object>)");
     open("Menu");
     frames(1);
     EXPECT_EQ(find("Widgets").transform().position().x, 3.0f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Card.h"
 #include "SoundFixture.h"
 #include "menus/decor/Register.h"
 #include "platform/animation/AnimationSystem.h"
@@ -21,25 +22,6 @@
 
 namespace zarn::test {
 
-/// A picture of a given size centred on its object that draws nothing: the texts and widgets of the tests.
-class Plate final : public Drawable {
-public:
-    glm::vec2 size{1.0f};  ///< World units, before the object's scale.
-
-    static void describe(Schema<Plate>& s) {
-        describeDrawable(s);
-        s.field("size", &Plate::size);
-    }
-    Rect bounds() const override {
-        const glm::vec2 half = size * glm::vec2(transform().lossyScale()) * 0.5f;
-        const glm::vec2 centre(position());
-        return Rect::of(centre - half, centre + half);
-    }
-
-private:
-    void draw(Canvas&) override {}
-};
-
 /// The main menu's world as the decor needs it: the game manager with a sound bank of one stone strike (a tone the
 /// mix can pick out), physics at the run's gravity, a renderer that draws nothing over a screen of the test's size,
 /// animation, and the mouse and keys of a script. Scenes are written by the test; with `gameContent` the game's
@@ -55,7 +37,7 @@ protected:
         registerAnimationComponents();
         registerRunnerComponents();
         registerMenusDecorComponents();
-        ComponentType::add<Plate>("Plate");
+        ComponentType::add<Card>("Card");
         writeTone("StoneTableStrike", strikeHz, 1.0);
         writeBank({{"Effect", "StoneTableStrike"}});
     }
