@@ -15,7 +15,8 @@ public:
     std::vector<Ref<Object>> effects;  ///< the looks; inactive until shown
     int currentEffect = 0;             ///< the one shown last
 
-    /// Activates a look picked at random and hides it after 2 s. Shown again within those 2 s, the earlier
+    /// Activates a look picked at random (its animator, if it has one, starts its first state afresh) and hides
+    /// it after 2 s. Shown again within those 2 s, the earlier
     /// hiding still comes at its time and hides the newer look.
     void Show();
     void Hide();
