@@ -1,0 +1,201 @@
+"""A battle fighter's rig read from its sheet, posed and written out as clips.
+
+A pose is a dict of channels: the body's offset, turn and scale against its rest ('dx', 'dy', 'rot', 'sx', 'sy'),
+the turn of any other piece by its name, and 'x'/'y' offsets of a piece as (name, 'x'). Its legs are given as the
+place of each ankle in the root's frame with the foot's turn in the world; the solver bends the leg to meet it, so a
+foot set down stays where it is whatever the body does.
+"""
+import math, os, re, textwrap
+
+EVENTS = os.environ.get('EVENTS', '1') == '1'  # 0: clips without their events, to look at them in a bare scene
+
+def W(p):  # sheet to world units, y up
+    return (p[0] / 100.0, -p[1] / 100.0)
+
+def sub(a, b): return (a[0] - b[0], a[1] - b[1])
+def add(a, b): return (a[0] + b[0], a[1] + b[1])
+def length(a): return math.hypot(a[0], a[1])
+def ang(a): return math.degrees(math.atan2(a[1], a[0]))
+def rot(a, deg):
+    r = math.radians(deg); c, s = math.cos(r), math.sin(r)
+    return (c * a[0] - s * a[1], s * a[0] + c * a[1])
+def wrap(d):
+    while d > 180: d -= 360
+    while d <= -180: d += 360
+    return d
+
+def smooth(x): x = max(0.0, min(1.0, x)); return x * x * (3 - 2 * x)
+EASES = {
+    'lin': lambda x: x, 'ease': smooth, 'in': lambda x: x * x * x, 'out': lambda x: 1 - (1 - x) ** 3,
+    'back': lambda x: 1 + 2.4 * (x - 1) ** 3 + 1.4 * (x - 1) ** 2,  # out with an overshoot
+    'step': lambda x: 0.0,
+}
+
+def K(t, keys):
+    """A keyed value at t: keys are (time, value, easing to the next)."""
+    if t <= keys[0][0]: return keys[0][1]
+    for (t0, v0, e), (t1, v1, _) in zip(keys, keys[1:]):
+        if t <= t1:
+            return v0 + (v1 - v0) * EASES[e]((t - t0) / (t1 - t0))
+    return keys[-1][1]
+
+def keyed(t, table):
+    """A pose from a table of keyed channels."""
+    return {ch: K(t, keys) for ch, keys in table.items()}
+
+
+class Rig:
+    def __init__(self, svg, prefix):
+        src = open(svg, encoding='utf-8').read()
+        m = re.search(r'data-rig="(\w+)" data-pivot="([-\d.]+) ([-\d.]+)"', src)
+        self.name = m.group(1)
+        self.origin = W((float(m.group(2)), float(m.group(3))))
+        self.pivot, self.parent, self.order = {}, {}, []
+        for m in re.finditer(r'<g id="%s\.(\w+)" data-pivot="([-\d.]+) ([-\d.]+)"(?: data-parent="%s\.(\w+)")?'
+                             % (prefix, prefix), src):
+            name = m.group(1)
+            self.pivot[name] = W((float(m.group(2)), float(m.group(3))))
+            self.parent[name] = m.group(4)
+            self.order.append(name)
+        self.path = {}
+        for name in self.order:
+            chain, at = [], name
+            while at:
+                chain.append(at); at = self.parent[at]
+            self.path[name] = '/'.join(reversed(chain))
+        self.rest = {n: sub(self.pivot[n], self.pivot[self.parent[n]] if self.parent[n] else self.origin)
+                     for n in self.order}
+        self.bodyRest = self.rest['body']
+        self.legs = {}
+
+    def leg(self, name, thigh, shin, foot, bend=None):
+        """Declares a leg: three pieces under the body, hip to knee to ankle. `bend` says where the knee goes
+        for a leg drawn straight: +1 turns the thigh anticlockwise from the line to the ankle, -1 clockwise."""
+        T, Kn, A = (sub(self.pivot[n], self.pivot['body']) for n in (thigh, shin, foot))
+        L1, L2 = length(sub(Kn, T)), length(sub(A, Kn))
+        a1, a2 = ang(sub(Kn, T)), ang(sub(A, Kn))
+        d = sub(A, T)
+        c = (L1 * L1 + length(d) ** 2 - L2 * L2) / (2 * L1 * length(d))
+        alpha = math.degrees(math.acos(max(-1, min(1, c))))
+        sign = 1 if abs(wrap(ang(d) + alpha - a1)) < abs(wrap(ang(d) - alpha - a1)) else -1
+        if bend is not None and alpha < 3: sign = bend
+        self.legs[name] = dict(pieces=(thigh, shin, foot), T=T, K=Kn, A=A, L1=L1, L2=L2, a1=a1, a2=a2, sign=sign,
+                               rest=add(self.bodyRest, A))
+
+    def solve(self, name, target, body):
+        """Thigh, shin and foot turns (degrees) that put the ankle at target (x, y, foot turn) under the body."""
+        leg = self.legs[name]
+        bx, by, br, sx, sy = body
+        q = rot(sub((target[0], target[1]), (bx, by)), -br)
+        q = (q[0] / sx, q[1] / sy)
+        d = sub(q, leg['T'])
+        L1, L2 = leg['L1'], leg['L2']
+        dist = min(max(length(d), abs(L1 - L2) + 1e-4), (L1 + L2) * 0.9995)
+        c = (L1 * L1 + dist * dist - L2 * L2) / (2 * L1 * dist)
+        alpha = math.degrees(math.acos(max(-1, min(1, c))))
+        th1 = ang(d) + leg['sign'] * alpha
+        knee = add(leg['T'], rot((L1, 0), th1))
+        th2 = ang(sub(q, knee))
+        dThigh = wrap(th1 - leg['a1'])
+        dShin = wrap(th2 - leg['a2'] - dThigh)
+        dFoot = wrap(target[2] - br - (th2 - leg['a2']))
+        return dThigh, dShin, dFoot
+
+    def planted(self, pose, feet=None):
+        """Every foot on the ground where it stands at rest, moved by feet[name] = (dx, lift, turn)."""
+        legs = {}
+        for name, leg in self.legs.items():
+            dx, lift, turn = (feet or {}).get(name, (0.0, 0.0, 0.0))
+            legs[name] = (leg['rest'][0] + dx, leg['rest'][1] + lift, turn)
+        pose['legs'] = legs
+        return pose
+
+    # ------------------------------------------------------------------------------------------------ writing
+
+    def channels(self, p):
+        out = {}
+        b = (self.bodyRest[0] + p.get('dx', 0.0), self.bodyRest[1] + p.get('dy', 0.0), p.get('rot', 0.0),
+             p.get('sx', 1.0), p.get('sy', 1.0))
+        out[('body', 'x')], out[('body', 'y')], out[('body', 'rotation')] = b[0], b[1], b[2]
+        out[('body', 'scale.x')], out[('body', 'scale.y')] = b[3], b[4]
+        for name in self.order:
+            if name == 'body': continue
+            if name in p: out[(name, 'rotation')] = p[name]
+            for axis, i in (('x', 0), ('y', 1)):
+                if (name, axis) in p: out[(name, axis)] = self.rest[name][i] + p[(name, axis)]
+            if (name, 'scale') in p:
+                out[(name, 'scale.x')] = out[(name, 'scale.y')] = p[(name, 'scale')]
+            for axis in ('scale.x', 'scale.y'):
+                if (name, axis) in p: out[(name, axis)] = p[(name, axis)]
+        for name, target in p.get('legs', {}).items():
+            for piece, value in zip(self.legs[name]['pieces'], self.solve(name, target, b)):
+                out[(piece, 'rotation')] = value
+        if 'shut' in p:
+            out[('eye', 'active')] = 0.0 if p['shut'] else 1.0
+            out[('eyeShut', 'active')] = 1.0 if p['shut'] else 0.0
+        return out
+
+    def write(self, path, fn, length, loop, comment, events=(), fps=60):
+        n = max(2, int(round(length * fps)))
+        times = [length * i / n for i in range(n + 1)]
+        samples = [self.channels(fn(t)) for t in times]
+        keys = {}
+        for ch in samples[0]:
+            vals = [s.get(ch, samples[0][ch]) for s in samples]
+            if ch[1] == 'rotation':
+                for i in range(1, len(vals)):
+                    while vals[i] - vals[i - 1] > 180: vals[i] -= 360
+                    while vals[i] - vals[i - 1] < -180: vals[i] += 360
+            keys[ch] = list(zip(times, vals))
+        lines = ['<!-- ' + '\n     '.join(textwrap.wrap(comment, 112)) + ' -->',
+                 '<clip length="%s"%s>' % (fmt(length, 'x'), ' loop="true"' if loop else '')]
+        legPieces = {p for leg in self.legs.values() for p in leg['pieces']}
+        for piece in self.order:
+            for prop in ('x', 'y', 'rotation', 'scale.x', 'scale.y', 'active'):
+                ch = (piece, prop)
+                if ch not in keys: continue
+                k = keys[ch]
+                if prop == 'active':
+                    words, last = [], None
+                    for t, v in k:
+                        if v != last:
+                            words.append('%s %s' % (fmt(t, 'x'), 'true' if v > 0.5 else 'false')); last = v
+                    lines.append('  <curve path="%s" property="active">%s</curve>' % (self.path[piece], '; '.join(words)))
+                    continue
+                if max(v for _, v in k) - min(v for _, v in k) < 1e-6:
+                    k = [k[0], k[-1]]
+                else:
+                    # what carries the feet keeps finer keys, so that a planted foot does not slide between them
+                    fine = piece in legPieces or piece == 'body'
+                    k = reduce(k, TOL[prop] * (0.3 if fine else 1))
+                text = '; '.join('%s %s' % (fmt(t, 'x'), fmt(v, prop)) for t, v in k)
+                lines.append('  <curve path="%s" property="%s">%s</curve>' % (self.path[piece], prop, text))
+        for t, call in (events if EVENTS else ()):
+            lines.append('  <event time="%s" call="%s"/>' % (fmt(t, 'x'), call))
+        lines.append('</clip>')
+        open(path, 'w', encoding='utf-8').write('\n'.join(lines) + '\n')
+
+
+TOL = {'rotation': 0.3, 'x': 0.003, 'y': 0.003, 'scale.x': 0.003, 'scale.y': 0.003}
+
+def reduce(keys, tol):
+    """Drops keys that the straight line between their neighbours already gives, within tol."""
+    if len(keys) <= 2: return keys
+    out = [keys[0]]
+    i = 0
+    while i < len(keys) - 1:
+        j = i + 2
+        while j < len(keys):
+            t0, v0 = keys[i]; t1, v1 = keys[j]
+            if all(abs(v0 + (v1 - v0) * (keys[m][0] - t0) / (t1 - t0) - keys[m][1]) <= tol for m in range(i + 1, j)):
+                j += 1
+            else:
+                break
+        i = j - 1
+        out.append(keys[i])
+    return out
+
+def fmt(v, prop):
+    s = ('%.1f' if prop == 'rotation' else '%.3f') % v
+    s = s.rstrip('0').rstrip('.') if '.' in s else s
+    return '0' if s in ('-0', '') else s
