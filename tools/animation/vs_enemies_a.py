@@ -422,10 +422,11 @@ def python(rig):
     def death(t):
         k = lambda *keys: K(t, list(keys))
         sway = math.sin(2 * math.pi * t / 0.5) * K(t, [(0, 0, 'lin'), (0.2, 1, 'lin'), (0.8, 1, 'ease'), (1.0, 0, 'lin')])
-        out = R(neck1=k((0, 0, 'out'), (0.12, -8, 'ease'), (0.9, -4, 'in'), (1.45, 46, 'out'), (1.6, 42, 'ease'), (L, 43, 'lin')),
-                neck2=k((0, 0, 'out'), (0.12, -10, 'ease'), (0.9, 0, 'in'), (1.45, 40, 'out'), (L, 38, 'lin')) + 9 * sway,
-                neck3=k((0, 0, 'out'), (0.12, -20, 'ease'), (0.9, 0, 'in'), (1.45, 34, 'out'), (L, 32, 'lin')) - 12 * sway,
-                head=k((0, 0, 'out'), (0.12, -22, 'ease'), (0.9, 0, 'in'), (1.45, -104, 'out'), (1.56, -96, 'ease'), (L, -100, 'lin')) + 6 * sway,
+        # it falls back on its own heap, away from the hero: the neck folds over the coils and the head lies on top
+        out = R(neck1=k((0, 0, 'out'), (0.12, -8, 'ease'), (0.9, -4, 'in'), (1.45, -42, 'out'), (1.6, -38, 'ease'), (L, -39, 'lin')),
+                neck2=k((0, 0, 'out'), (0.12, -10, 'ease'), (0.9, 0, 'in'), (1.45, -46, 'out'), (L, -44, 'lin')) + 9 * sway,
+                neck3=k((0, 0, 'out'), (0.12, -20, 'ease'), (0.9, 0, 'in'), (1.45, -30, 'out'), (L, -28, 'lin')) - 12 * sway,
+                head=k((0, 0, 'out'), (0.12, -22, 'ease'), (0.9, 0, 'in'), (1.45, 100, 'out'), (1.56, 92, 'ease'), (L, 96, 'lin')) + 6 * sway,
                 jaw=k((0, 1.5, 'out'), (0.12, 30, 'ease'), (0.9, 6, 'ease'), (1.5, 16, 'ease'), (L, 14, 'lin')))
         out['frontCoil'] = {'scale.y': k((0, 1, 'lin'), (1.0, 1, 'ease'), (1.5, 0.93, 'ease'), (L, 0.94, 'lin'))}
         out['midCoil'] = {'y': k((0, 0, 'lin'), (1.0, 0, 'ease'), (1.6, -0.1, 'ease'), (L, -0.1, 'lin')), 'rotation': k((0, 0, 'lin'), (1.0, 0, 'ease'), (1.6, 2, 'lin'), (L, 2, 'lin'))}
@@ -506,7 +507,7 @@ def scorpion(rig):
         twitch = math.sin(2 * math.pi * t / 0.18) * K(t, [(0, 0, 'lin'), (0.9, 0, 'lin'), (1.0, 1, 'lin'), (1.5, 0, 'lin')])
         def fall(a, d=0.0): return k((0, 0, 'out'), (0.12, -a * 0.2, 'ease'), (0.5 + d, -a * 0.1, 'in'), (0.95 + d, a, 'out'), (1.1 + d, a * 0.9, 'ease'), (L, a * 0.92, 'lin'))
         out = R(tail1=fall(-52), tail2=fall(-28, 0.04), tail3=fall(-26, 0.08), tail4=fall(-20, 0.12), tail5=fall(-16, 0.16), sting=fall(-30, 0.2),
-                nearArm=fall(24), nearClaw=fall(16), nearFinger=fall(30), farArm=fall(20), farClaw=fall(12), farFinger=fall(24))
+                nearArm=fall(-8), nearClaw=fall(6), nearFinger=fall(16), farArm=fall(-6), farClaw=fall(6), farFinger=fall(14))
         for i, leg in enumerate(legs):
             sgn = -1 if i % 4 < 2 else 1
             out[leg] = {'rotation': sgn * k((0, 0, 'out'), (0.12, -6, 'ease'), (0.5, 4, 'in'), (0.95, 44, 'out'), (L, 40, 'lin')) + 6 * twitch * (1 if i % 2 else -1)}
