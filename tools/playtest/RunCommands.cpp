@@ -8,6 +8,7 @@
 #include "core/state/GameManagerScript.h"
 #include "core/state/Model.h"
 #include "platform/scene/World.h"
+#include "runner/run/RunnerGameController.h"
 
 namespace zarn::playtest {
 
@@ -45,11 +46,47 @@ Step startEndless(Arguments& args) {
     return [](Playtest& p) { startRun(p, Model::GameStates::State_Endless, 1); };
 }
 
+/// The game reaches its main menu when it has not started yet; then the blackboard is set as a level's battle
+/// trigger sets it (the run waits to go on after the fight, frozen at this moment), and the battle scene loads.
+Step startBattle(Arguments& args) {
+    const double level = args.number("LEVEL");
+    const double enemy = args.number("ENEMY");
+    bool boss = false;
+    if (!args.done()) {
+        if (args.word("boss") != "boss") throw ScriptError("start battle takes LEVEL ENEMY and then only \"boss\"");
+        boss = true;
+    }
+    args.end();
+    if (level < 1 || level > 63 || level != static_cast<int>(level))
+        throw ScriptError("start battle takes a level from 1 to 63");
+    if (enemy < 1 || enemy > 8 || enemy != static_cast<int>(enemy))
+        throw ScriptError("start battle takes an enemy from 1 to 8");
+    return [level = static_cast<int>(level), enemy = static_cast<int>(enemy), boss](Playtest& p) {
+        if (!p.started()) {
+            p.start("");
+            const auto inMenu = [&p] {
+                return p.host().world().activeScene().name() == Constants::GAME_SCENE_MAINMENU;
+            };
+            if (!p.until(startUpSeconds, inMenu))
+                throw ScriptFailure("the game did not reach its main menu: is consent answered (given familiar)?");
+        }
+        if (Model::GAME_STATE == Model::GameStates::State_Endless)
+            Model::GAME_STATE = Model::GameStates::State_Standard;
+        GameManagerScript::CurrentLevelNumber = level;
+        GameManagerScript::IsResumedOrRessurect = true;
+        GameManagerScript::CURRENT_VS_ENEMY = enemy;
+        GameManagerScript::BOSS_VS = boss ? enemy : 0;
+        RunnerGameController::vsStartTime = static_cast<float>(p.host().world().time().time);
+        p.start(Constants::GAME_SCENE_VS);
+    };
+}
+
 }  // namespace
 
 void addRunCommands(CommandTable& table) {
     table.addCommand("start level", startLevel);
     table.addCommand("start endless", startEndless);
+    table.addCommand("start battle", startBattle);
 }
 
 }  // namespace zarn::playtest
