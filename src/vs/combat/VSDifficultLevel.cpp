@@ -1,6 +1,7 @@
 #include "vs/combat/VSDifficultLevel.h"
 
 #include "core/CoreServices.h"
+#include "core/scenes/GUIController.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/system/SystemServices.h"
 #include "vs/combat/VSFight.h"
@@ -101,8 +102,10 @@ void VSDifficultLevel::Compute(int level, int vsPower, bool isBoss, Random& rand
 }
 
 void VSDifficultLevel::onCreate() {
-    GameManagerScript* manager = GameManagerScript::Instance();
-    const int vsPower = manager ? manager->heroGameState.vsPowerLevel : 0;
+    // A battle scene started on its own has no game manager yet, and the controller beside this component may
+    // wake after it: make the manager here, so that the ability is the saved one.
+    GUIController::ensureGameManager();
+    const int vsPower = GameManagerScript::Instance()->heroGameState.vsPowerLevel;
     Compute(GameManagerScript::CurrentLevelNumber, vsPower, GameManagerScript::BOSS_VS != 0,
             CoreServices::current().system.gameRandom);
 }

@@ -11,7 +11,8 @@ class Random;
 /// fight's first frame), reads the level (GameManagerScript::CurrentLevelNumber), the player's VS power ability
 /// (HeroGameState::vsPowerLevel) and whether it is a boss fight (GameManagerScript::BOSS_VS), chooses the bucket
 /// VS_DIFFICULT_LVL, writes the fight's numbers into VSModel and opens a new fight record (VSFight::BeginFight).
-/// A resurrection reloads the scene and so draws the numbers afresh. All arithmetic is in single precision.
+/// A resurrection reloads the scene and so draws the numbers afresh. A scene started on its own gets its game
+/// manager from here when none exists yet. All arithmetic is in single precision.
 class VSDifficultLevel final : public Component {
 public:
     /// The bucket of a fight; its value is the row of every mini-game's tuning table.

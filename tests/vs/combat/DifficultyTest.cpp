@@ -257,6 +257,22 @@ TEST_F(DifficultyWaking, ReadsTheGameWhenItWakes) {
     }
 }
 
+TEST_F(DifficultyWaking, SceneStartedAloneReadsTheSavedAbility) {
+    GameManagerScript& manager = startManager();
+    manager.heroGameState.vsPowerLevel = 3;
+    manager.SaveHero();
+    // The game starts again on this save with the battle scene alone: no manager yet.
+    world_.reset();
+    assets_.reset();
+    openStore();
+    ASSERT_EQ(GameManagerScript::Instance(), nullptr);
+    GameManagerScript::CurrentLevelNumber = 10;  // normal without the ability, easy with three levels of it
+    Object& camera = build(R"(<object name="Main Camera"><VSDifficultLevel/></object>)");
+    ASSERT_NE(GameManagerScript::Instance(), nullptr);
+    EXPECT_EQ(camera.get<VSDifficultLevel>()->currentVSPower, 3);
+    EXPECT_EQ(VSDifficultLevel::VS_DIFFICULT_LVL, Bucket::easy);
+}
+
 TEST_F(DifficultyWaking, DrawsFromTheGamesStream) {
     startManager();
     GameManagerScript::CurrentLevelNumber = 12;  // hard: two draws
