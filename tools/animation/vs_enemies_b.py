@@ -320,14 +320,14 @@ def croc():
 HERO = os.path.join(ROOT, 'art', 'Hero', 'Zarn3.svg')
 
 KIN = {
-    7: dict(k=1.35, who="The fire-crested rival, Sudan's boss: a grown hunter of Zarn's own build, near black, his crest "
+    7: dict(k=1.5, who="The fire-crested rival, Sudan's boss: a grown hunter of Zarn's own build, near black, his crest "
             "and the spines of his back in flame colours, a flame flickering over his brow",
             colours={'#44ccb4': '#68577a', '#17848f': '#231a2b', '#1a8290': '#2c2236', '#0f5f6d': '#18111f',
                      '#e8b67c': '#917470', '#ffe6b0': '#c9b2a6', '#1f878a': '#2a2034', '#2aa29f': '#3b3049',
                      '#36b5a9': '#4a3d5a', '#ffb457': '#ffe45c', '#f0702a': '#e8321e', '#0f6f7f': '#ff6a2a',
                      '#a8f7e0': '#9d8bb8', '#0b5563': '#0d0812', '#f59a23': '#ffd23a', '#34b9a6': '#4a3d5a',
                      '#46a9a6': '#4a3d5a'}),
-    8: dict(k=1.7, who="The old tyrant who leads the herd, the last fight: a towering red tyrant of Zarn's own build "
+    8: dict(k=1.75, who="The old tyrant who leads the herd, the last fight: a towering red tyrant of Zarn's own build "
             "with a grey crest grown large, and the scars of old fights on his snout, flank and thigh",
             colours={'#44ccb4': '#b4503e', '#17848f': '#5e1c1e', '#1a8290': '#6a2222', '#0f5f6d': '#421214',
                      '#e8b67c': '#c2a482', '#ffe6b0': '#e9d8bc', '#1f878a': '#6e2422', '#2aa29f': '#8f3a2e',
