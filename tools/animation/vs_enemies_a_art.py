@@ -268,7 +268,7 @@ def python():
 def scorpion():
     """The giant scorpion of the dunes: a plated rust body low on eight legs, two great pincers held out to the left
     and a tail of five rounded segments arched over its back with the sting poised. About 3.6 tall, 4.6 wide."""
-    shell, shellDark, legC, legD = '#e0763a', '#8a361a', '#a8441f', '#5a2414'
+    shell, shellDark, legC, legD = '#dc6430', '#7e2a16', '#9a3a1a', '#4e1e10'
     light, plate, sting = '#ffd890', '#7a3018', '#3a1a12'
     defs = [
         grad('sc-shell', shell, shellDark, -200, -40),
@@ -316,9 +316,12 @@ def scorpion():
     body += '\n<path d="M-110 -124C-114 -140 -104 -150 -92 -150C-84 -150 -80 -140 -82 -130Z" fill="%s"/>' % plate
     P.append(piece('scorpion.body', (10, -110), body))
     # eyes on the front of the carapace
-    P.append(piece('scorpion.eye', (-98, -142), '<circle cx="-104" cy="-140" r="6" fill="%s" stroke-width="2"/>\n<circle cx="-90" cy="-146" r="6" fill="%s" stroke-width="2"/>\n<circle cx="-106" cy="-142" r="2" fill="#ff8a5a" stroke="none"/>\n<circle cx="-92" cy="-148" r="2" fill="#ff8a5a" stroke="none"/>\n<path d="M-116 -148L-84 -160" fill="none" stroke-width="4.5"/>' % (INK, INK), 'scorpion.body'))
-    P.append(piece('scorpion.eyeShut', (-98, -142), '<path d="M-110 -140h12M-96 -146h12" fill="none" stroke-width="3.5"/>', 'scorpion.body', hidden=True))
-    P.append(piece('scorpion.eyeDead', (-98, -142), '<path d="M-110 -146l10 10M-100 -146l-10 10M-96 -152l10 10M-86 -152l-10 10" fill="none" stroke-width="3.5"/>', 'scorpion.body', hidden=True))
+    eye = ''.join('<circle cx="%g" cy="%g" r="8.5" fill="%s" stroke-width="2.6"/><circle cx="%g" cy="%g" r="2.6" fill="#fff" stroke="none"/>'
+                  '<circle cx="%g" cy="%g" r="2.2" fill="#ff7a4a" stroke="none"/>' % (x, y, INK, x - 2.5, y - 3, x + 1.5, y + 3) for x, y in ((-106, -142), (-86, -150)))
+    eye += '\n<path d="M-120 -150L-96 -156L-74 -166" fill="none" stroke-width="6"/>'
+    P.append(piece('scorpion.eye', (-96, -146), eye, 'scorpion.body'))
+    P.append(piece('scorpion.eyeShut', (-96, -146), '<path d="M-114 -142h16M-94 -150h16" fill="none" stroke-width="4"/>', 'scorpion.body', hidden=True))
+    P.append(piece('scorpion.eyeDead', (-96, -146), '<path d="M-112 -148l12 12M-100 -148l-12 12M-92 -156l12 12M-80 -156l-12 12" fill="none" stroke-width="4"/>', 'scorpion.body', hidden=True))
     # the near legs, in front of the body
     for i, (x0, y0, x1, y1, x2, y2) in enumerate(legs):
         P.append(piece('scorpion.nearLeg%d' % (i + 1), (x0, y0), leg(x0, y0, x1, y1, x2, y2, 16).replace('FILL', 'sc-leg'), 'scorpion.body'))
