@@ -4,7 +4,7 @@ namespace zarn {
 
 class Random;
 
-/// The meat a won fight pays, by level number L (1-based), in single precision as the game has always counted it:
+/// The meat a won fight pays, by level number L (1-based), counted in single precision in this order:
 /// base = 5 x floor(((L - 5) / 40 x 100 + 10) / 5), at least 10, plus k x r with r drawn from 0 to 4 and k = 1 below
 /// level 10, 5 below level 28 and 10 from there on (level 1 pays 10 to 14, level 63 155 to 195). The final boss's
 /// level pays finalBossBonus instead once its fight counter stands at finalBossFightsForBonus; nothing in the game
