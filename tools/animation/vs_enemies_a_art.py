@@ -316,12 +316,6 @@ def scorpion():
     body += '\n<path d="M-110 -124C-114 -140 -104 -150 -92 -150C-84 -150 -80 -140 -82 -130Z" fill="%s"/>' % plate
     P.append(piece('scorpion.body', (10, -110), body))
     # eyes on the front of the carapace
-    eye = ''.join('<circle cx="%g" cy="%g" r="8.5" fill="%s" stroke-width="2.6"/><circle cx="%g" cy="%g" r="2.6" fill="#fff" stroke="none"/>'
-                  '<circle cx="%g" cy="%g" r="2.2" fill="#ff7a4a" stroke="none"/>' % (x, y, INK, x - 2.5, y - 3, x + 1.5, y + 3) for x, y in ((-106, -142), (-86, -150)))
-    eye += '\n<path d="M-120 -150L-96 -156L-74 -166" fill="none" stroke-width="6"/>'
-    P.append(piece('scorpion.eye', (-96, -146), eye, 'scorpion.body'))
-    P.append(piece('scorpion.eyeShut', (-96, -146), '<path d="M-114 -142h16M-94 -150h16" fill="none" stroke-width="4"/>', 'scorpion.body', hidden=True))
-    P.append(piece('scorpion.eyeDead', (-96, -146), '<path d="M-112 -148l12 12M-100 -148l-12 12M-92 -156l12 12M-80 -156l-12 12" fill="none" stroke-width="4"/>', 'scorpion.body', hidden=True))
     # the near legs, in front of the body
     for i, (x0, y0, x1, y1, x2, y2) in enumerate(legs):
         P.append(piece('scorpion.nearLeg%d' % (i + 1), (x0, y0), leg(x0, y0, x1, y1, x2, y2, 16).replace('FILL', 'sc-leg'), 'scorpion.body'))
@@ -335,6 +329,13 @@ def scorpion():
     claw += '\n<path d="M-230 -96l-6 -8M-214 -90l-4 -8" fill="none" stroke="%s" stroke-width="3"/>' % plate
     P.append(piece('scorpion.nearClaw', (-190, -104), claw, 'scorpion.nearArm'))
     P.append(piece('scorpion.nearFinger', (-266, -92), '<path d="M-264 -100C-294 -94 -320 -76 -330 -54C-306 -68 -284 -78 -260 -84Z" fill="url(#sc-shell)"/>\n<path d="M-290 -88C-304 -82 -314 -74 -320 -64" fill="none" stroke="%s" stroke-width="3"/>' % light, 'scorpion.nearClaw'))
+    # eyes on the front of the carapace, drawn over the near pincer's arm
+    eye = ''.join('<circle cx="%g" cy="%g" r="12" fill="%s" stroke-width="2.6"/><circle cx="%g" cy="%g" r="3.6" fill="#fff" stroke="none"/>'
+                  '<circle cx="%g" cy="%g" r="2.2" fill="#ff7a4a" stroke="none"/>' % (x, y, INK, x - 3.5, y - 4, x + 2, y + 4) for x, y in ((-108, -150), (-82, -160)))
+    eye += '\n<path d="M-124 -162L-98 -168L-68 -180" fill="none" stroke-width="7"/>'
+    P.append(piece('scorpion.eye', (-95, -155), eye, 'scorpion.body'))
+    P.append(piece('scorpion.eyeShut', (-95, -155), '<path d="M-118 -150h20M-92 -160h20" fill="none" stroke-width="4"/>', 'scorpion.body', hidden=True))
+    P.append(piece('scorpion.eyeDead', (-95, -155), '<path d="M-116 -158l16 16M-100 -158l-16 16M-90 -168l16 16M-74 -168l-16 16" fill="none" stroke-width="4"/>', 'scorpion.body', hidden=True))
     note = 'Low on its eight legs, pincers forward to the left and the sting over its back; the origin is on the sand under its middle.'
     return sheet('-360 -360 590 390', 1, 'The giant scorpion of the dunes, the boss of the Sahara\'s battles: rust plates, dark legs, two great pincers and a curled sting, as the comic after its fall shows it.',
                  defs, [rig('VSEnemy3', 4.8, P, note)])
