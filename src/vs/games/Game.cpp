@@ -35,6 +35,14 @@ Animator* Game::container() {
 
 bool Game::paused() { return World::current().time().scale == 0.0f; }
 
+bool Game::StartHeroVSPowerAttack() {
+    Object* container = World::current().find("HeroContainer");
+    if (!container) return false;
+    for (auto& fighter : container->children())
+        if (fighter->activeInHierarchy() && fighter->send("VSPowerAttack")) return true;
+    return false;
+}
+
 Object* Game::mainCameraObject() {
     Camera* camera = Camera::main();
     return camera ? &camera->object() : nullptr;

@@ -65,6 +65,11 @@ protected:
     template <class... Args>
     static bool report(std::string_view method, Args&&... args);
 
+    /// Starts the hero's VS-power attack, for a cancel: "VSPowerAttack" by name on the fighter that the battle
+    /// controller made under the scene's "HeroContainer". Returns whether a fighter took it; outside a battle
+    /// there is none.
+    static bool StartHeroVSPowerAttack();
+
 private:
     Routine afterWait(float seconds);
     static Object* mainCameraObject();
