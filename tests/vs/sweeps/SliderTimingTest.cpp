@@ -154,24 +154,18 @@ TEST_F(SliderGame, TheTapFreezesTheArrowWhereItWasSeenAndJudgesThatPlace) {
 TEST_F(SliderGame, ATapInTheFrameOfTheTimeOutIsNotJudged) {
     level(Bucket::impossible);
     makeGame();
-    startRound();  // 0.05 s of the round have passed
-    seconds(1.4f);
-    EXPECT_TRUE(reports().empty());
+    startRound();
     slider().StopSlider();
-    arrow().transform().setPosition(glm::vec3(0.0f, 1.0f, 0.0f));
-    // Tap in each of the next frames; the first that reaches the limit is a miss and the rest count for nothing.
-    for (int i = 0; i < 8 && reports().empty(); ++i) {
-        mouseDown({0.0f, 0.0f});
-        frames(1);
-        mouseUp({0.0f, 0.0f});
-        if (reports().empty()) {
-            frames(1);
-        }
-    }
+    arrow().transform().setPosition(glm::vec3(0.0f, 1.0f, 0.0f));  // a tap here would be a super attack
+    game().timer = game().timeLimit - 0.5f / 60.0f;                // the limit falls in the next frame
+    mouseDown({0.0f, 0.0f});
+    frames(1);
     ASSERT_EQ(reports().size(), 1u);
-    // A tap that came before the limit is a super attack (the arrow is at the centre); one in the limit's frame a miss.
-    const bool timedOut = game().timer >= game().timeLimit;
-    EXPECT_EQ(reports()[0].report, timedOut ? "MissAttack" : "SuperAttack");
+    EXPECT_EQ(reports()[0].report, "MissAttack");
+    mouseUp({0.0f, 0.0f});
+    frames(2);
+    click({0.0f, 0.0f});
+    EXPECT_EQ(reports().size(), 1u) << "a single miss";
 }
 
 TEST_F(SliderGame, APausedBattleNeitherRunsOutNorTakesTapsAndTheResumingPressIsNoTap) {
