@@ -8,9 +8,11 @@
 #include "vs/fighters/VSBarScript.h"
 #include "vs/fighters/VSCharacterController.h"
 #include "vs/fighters/VSCharacterGroupController.h"
+#include "vs/fighters/VSLifeBarController.h"
 #include "vs/fighters/VSPowerController.h"
 #include "vs/fighters/VSSignController.h"
 #include "vs/fighters/VSSpawnerManager.h"
+#include "vs/fighters/WinTextController.h"
 
 namespace zarn {
 
@@ -18,11 +20,13 @@ void registerVsFightersComponents() {
     ComponentType::add<VSCharacterController>("VSCharacterController");
     ComponentType::add<VSCharacterGroupController>("VSCharacterGroupController");
     ComponentType::add<VSBarScript>("VSBarScript");
+    ComponentType::add<VSLifeBarController>("VSLifeBarController");
     ComponentType::add<TopBarContainer>("TopBarContainer");
     ComponentType::add<VSSignController>("VSSignController");
     ComponentType::add<VSScene::EndImgController>("EndImgController");
     ComponentType::add<RandomPopup>("RandomPopup");
     ComponentType::add<BloodController>("BloodController");
+    ComponentType::add<WinTextController>("WinTextController");
     ComponentType::add<VSPowerController>("VSPowerController");
     ComponentType::add<VSSpawnerManager>("VSSpawnerManager");
 }

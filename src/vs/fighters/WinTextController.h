@@ -16,7 +16,7 @@ public:
     Ref<Object> meetIcon;
     Ref<ParticleSystem> fireworks;
 
-    /// Fireworks; computes the reward (VSMeatReward), pays it (HeroGameState::collectMeats) and shows it.
+    /// Fireworks; pays the fight's meat reward (once a fight, VSFight::PayMeatReward) and shows it.
     void show();
     void hide();
     /// The reward last paid by show(); 0 before.

@@ -6,6 +6,7 @@
 #include "vs/fighters/RandomPopup.h"
 #include "vs/fighters/TopBarContainer.h"
 #include "vs/fighters/VSSignController.h"
+#include "vs/fighters/VSSpawnerManager.h"
 
 namespace zarn::test {
 namespace {
@@ -119,6 +120,14 @@ TEST_F(Effects, TheEndSignsLandingPoofsAndShakesTheCamera) {
     EXPECT_EQ(probe().shakes, (std::vector<std::vector<float>>{{0.05f, 0.3f, 0.1f}}));
     EXPECT_TRUE(probe().calls.empty()) << "the end sign starts no music";
     EXPECT_GT(tone(listen(0.3), toneOf("Poof")), 0.05f);
+}
+
+TEST_F(Effects, TheEnemyPreviewStepsAsideInPlay) {
+    Object& container = build(R"(<object name="EnemyContainer"/>)");
+    Object& aid = build(R"(<object name="VSSpawnerManager"><VSSpawnerManager enemyID="1"/></object>)");
+    frames(2);
+    EXPECT_FALSE(aid.get<VSSpawnerManager>()->enabled());
+    EXPECT_TRUE(container.children().empty()) << "the battle places its own enemy";
 }
 
 }  // namespace
