@@ -479,6 +479,67 @@ def kin_attack(rig, k, t, L):
             'far': steps(t, [(0.44, 0.6, -0.85 * k, 0.16 * k), (0.9, 1.1, 0.0, 0.14 * k)])}
     return rig.planted(flicker(t, L, p, rig), {n: (x, y, 0.0) for n, (x, y) in feet.items()})
 
+def rival_idle(rig, k, t, L):
+    # the young hunter cannot keep still: he bobs on his toes, shifts his weight and snaps his head round in
+    # short glances, flexing his claws
+    u = t / L
+    p = {'dy': -0.03 * k + 0.025 * k * math.cos(4 * math.pi * u),
+         'sy': 1 + 0.015 * math.cos(4 * math.pi * u), 'sx': 1 - 0.008 * math.cos(4 * math.pi * u),
+         'dx': 0.04 * k * math.sin(2 * math.pi * u), 'rot': 3 + 2 * math.sin(2 * math.pi * u)}
+    p.update(keyed(t, {
+        'neck': [(0, 0, 'ease'), (L * 0.2, 0, 'out'), (L * 0.26, -7, 'ease'), (L * 0.5, -6, 'out'),
+                 (L * 0.56, 5, 'ease'), (L * 0.85, 4, 'ease'), (L, 0, 'lin')],
+        'head': [(0, 0, 'ease'), (L * 0.2, 0, 'out'), (L * 0.26, -6, 'ease'), (L * 0.5, -5, 'out'),
+                 (L * 0.56, 6, 'ease'), (L * 0.85, 5, 'ease'), (L, 0, 'lin')],
+        'jaw': [(0, 0, 'ease'), (L * 0.56, 0, 'out'), (L * 0.62, 12, 'ease'), (L * 0.75, 0, 'lin'), (L, 0, 'lin')],
+    }))
+    p['nearArm'] = -12 + 10 * math.sin(4 * math.pi * (u - 0.1))
+    p['farArm'] = -10 + 10 * math.sin(4 * math.pi * (u - 0.2))
+    p['tail1'] = sway(t, L, 4, 0.1) + 2
+    p['tail2'] = sway(t, L, 7, 0.2) + 3
+    p['tail3'] = sway(t, L, 11, 0.3) + 4
+    p['shut'] = 0.9 <= t < 1.0
+    # the weight goes from foot to foot: each heel rises a little in turn
+    feet = {'near': (0.0, 0.02 * k * max(0.0, math.sin(2 * math.pi * u)), 0.0),
+            'far': (0.0, 0.02 * k * max(0.0, -math.sin(2 * math.pi * u)), 0.0)}
+    return rig.planted(flicker(t, L, p, rig), feet)
+
+def rival_attack(rig, k, t, L):
+    # he crouches low, springs at Zarn with both feet off the ground, rakes with his claws and bites at 0.5 s, and
+    # hops back to his place
+    p = keyed(t, {
+        'dx': [(0, 0, 'ease'), (0.28, 0.15 * k, 'in'), (0.48, -1.15 * k, 'out'), (0.6, -1.0 * k, 'ease'),
+               (0.78, -0.95 * k, 'in'), (0.98, 0.05 * k, 'out'), (1.1, 0, 'lin'), (L, 0, 'lin')],
+        'dy': [(0, 0, 'ease'), (0.28, -0.22 * k, 'in'), (0.38, 0.12 * k, 'out'), (0.48, -0.06 * k, 'in'),
+               (0.56, -0.12 * k, 'ease'), (0.78, -0.1 * k, 'out'), (0.88, 0.1 * k, 'in'), (0.98, -0.08 * k, 'ease'),
+               (1.12, 0, 'lin'), (L, 0, 'lin')],
+        'rot': [(0, 0, 'ease'), (0.28, 10, 'in'), (0.4, 18, 'out'), (0.5, 12, 'ease'), (0.78, 6, 'ease'),
+                (0.9, -6, 'ease'), (1.1, 0, 'lin'), (L, 0, 'lin')],
+        'sx': [(0, 1, 'ease'), (0.28, 1.05, 'in'), (0.38, 0.94, 'out'), (0.5, 1.05, 'ease'), (0.62, 1, 'lin'),
+               (0.98, 1.04, 'ease'), (1.1, 1, 'lin')],
+        'sy': [(0, 1, 'ease'), (0.28, 0.93, 'in'), (0.38, 1.07, 'out'), (0.5, 0.95, 'ease'), (0.62, 1, 'lin'),
+               (0.98, 0.95, 'ease'), (1.1, 1, 'lin')],
+        'neck': [(0, 0, 'ease'), (0.28, -6, 'in'), (0.44, -10, 'out'), (0.5, 10, 'ease'), (0.62, 4, 'ease'),
+                 (1.0, 0, 'lin')],
+        'head': [(0, 0, 'ease'), (0.28, -8, 'in'), (0.44, -14, 'out'), (0.5, 12, 'ease'), (0.58, -4, 'ease'),
+                 (0.66, 4, 'ease'), (1.0, 0, 'lin')],
+        'jaw': [(0, 0, 'ease'), (0.26, 10, 'ease'), (0.44, 42, 'in'), (0.5, 0, 'out'), (0.56, 3, 'ease'),
+                (0.8, 0, 'lin')],
+        # the claws rake down through the blow
+        'nearArm': [(0, 0, 'ease'), (0.28, 20, 'in'), (0.42, -70, 'out'), (0.52, 40, 'ease'), (0.7, 10, 'ease'),
+                    (1.0, 0, 'lin')],
+        'farArm': [(0, 0, 'ease'), (0.3, 16, 'in'), (0.44, -60, 'out'), (0.55, 36, 'ease'), (0.72, 8, 'ease'),
+                   (1.02, 0, 'lin')],
+        'tail1': [(0, 0, 'ease'), (0.28, -6, 'in'), (0.42, 12, 'out'), (0.7, -4, 'ease'), (1.1, 0, 'lin')],
+        'tail2': [(0, 0, 'ease'), (0.32, -8, 'in'), (0.46, 16, 'out'), (0.76, -6, 'ease'), (1.15, 0, 'lin')],
+        'tail3': [(0, 0, 'ease'), (0.36, -10, 'in'), (0.5, 22, 'out'), (0.82, -8, 'ease'), (1.2, 0, 'lin')],
+    })
+    p['shut'] = 0.5 <= t < 0.56
+    leap = [(0.28, 0.48, -1.1 * k, 0.28 * k), (0.8, 0.98, 0.0, 0.2 * k)]
+    feet = {'near': steps(t, leap),
+            'far': steps(t, [(a + 0.03, b + 0.03, x, h * 0.9) for a, b, x, h in leap])}
+    return rig.planted(flicker(t, L, p, rig), {n: (x, y, 0.0) for n, (x, y) in feet.items()})
+
 def kin_hit(rig, k, t, L):
     p = keyed(t, {
         'dx': [(0, 0, 'out'), (0.08, 0.16 * k, 'ease'), (L, 0, 'lin')],
@@ -529,32 +590,53 @@ def kin_death(rig, k, t, L):
     feet = {'near': (back - 0.08 * k * fold, 0.0, 0.0), 'far': (back - 0.14 * k * fold, 0.0, 0.0)}
     return rig.planted(p, feet)
 
-def kin(n):
-    k = KIN[n]['k']
-    rig = kin_rig(n)
-    d = os.path.join(OUT, 'VSEnemy%d' % n); os.makedirs(d, exist_ok=True)
-    who = {7: 'The rival', 8: 'The old tyrant'}[n]
-    rig.write(d + '/Idle.xml', lambda t: kin_idle(rig, k, t, 2.0), 2.0, True,
-              '%s glares at Zarn: he breathes, lowers his head and bares his teeth; his tail sways after him. Written by '
-              'tools/animation/vs_enemies_b.py.' % who)
-    L = 1.4
-    rig.write(d + '/Attack.xml', lambda t: kin_attack(rig, k, t, L), L, False,
-              '%s rears back with his jaws wide, steps in and bites: the jaws snap shut on Zarn at 0.56 s; he wrenches his '
-              'head and steps back to his place. Written by tools/animation/vs_enemies_b.py.' % who,
-              [(0.15, 'AnimatorPlayRoarSound'), (0.56, 'AnimatorPlayJawSnapSound'), (0.57, 'AnimatorShowBlood'),
+def rival():
+    k = KIN[7]['k']
+    rig = kin_rig(7)
+    d = os.path.join(OUT, 'VSEnemy7'); os.makedirs(d, exist_ok=True)
+    rig.write(d + '/Idle.xml', lambda t: rival_idle(rig, k, t, 1.4), 1.4, True,
+              'The rival cannot keep still: he bobs on his toes, shifts his weight from foot to foot and snaps his head '
+              'round in short glances, his flame licking up. Written by tools/animation/vs_enemies_b.py.')
+    L = 1.2
+    rig.write(d + '/Attack.xml', lambda t: rival_attack(rig, k, t, L), L, False,
+              'The pounce: he crouches low, springs at Zarn with both feet off the ground, rakes with his claws and '
+              'bites at 0.5 s, and hops back to his place. Written by tools/animation/vs_enemies_b.py.',
+              [(0.12, 'AnimatorPlayRoarSound'), (0.5, 'AnimatorPlayJawSnapSound'), (0.5, 'AnimatorShowBlood'),
                (round(ATTACK_END * L, 3), 'AnimatorAttackEnd')])
-    rig.write(d + '/Hit.xml', lambda t: kin_hit(rig, k, t, 0.55), 0.55, False,
+    rig.write(d + '/Hit.xml', lambda t: kin_hit(rig, k, t * 0.55 / 0.45, 0.55), 0.45, False,
               'A blow taken: his head snaps back, his arms fly up and he rocks on his heels. Written by '
               'tools/animation/vs_enemies_b.py.')
-    L = 1.8
-    rig.write(d + '/Death.xml', lambda t: kin_death(rig, k, t, L), L, False,
-              '%s is thrown back with a last cry, his knees give and he falls on his belly, chin on the ground, and lies '
-              'there. Written by tools/animation/vs_enemies_b.py.' % who,
+    L = 1.6
+    rig.write(d + '/Death.xml', lambda t: kin_death(rig, k, t * 1.8 / L, 1.8), L, False,
+              'The rival is thrown back with a last cry, his flame gutters out, his knees give and he falls on his belly, '
+              'chin on the ground, and lies there. Written by tools/animation/vs_enemies_b.py.',
               [(round(L - 0.02, 3), 'AnimatorDeathEnd')])
-    open(d + '/VSEnemy%d.xml' % n, 'w').write(controller('VSEnemy%d' % n, {7: 'The fire-crested rival',
-                                                                           8: 'The old tyrant who leads the herd'}[n]))
+    open(d + '/VSEnemy7.xml', 'w').write(controller('VSEnemy7', 'The fire-crested rival'))
 
-BOSSES = {5: bull, 6: croc, 7: lambda: kin(7), 8: lambda: kin(8)}
+def tyrant():
+    # the old one moves as the rival's bite does but slower and heavier: every clip is the same motion drawn out
+    k = KIN[8]['k']
+    rig = kin_rig(8)
+    d = os.path.join(OUT, 'VSEnemy8'); os.makedirs(d, exist_ok=True)
+    rig.write(d + '/Idle.xml', lambda t: kin_idle(rig, k, t, 2.8), 2.8, True,
+              'The old tyrant looms over Zarn: he breathes slow and deep, lowers his great head and bares his teeth; his '
+              'tail sways after him. Written by tools/animation/vs_enemies_b.py.')
+    L, s = 1.9, 1.4 / 1.9
+    rig.write(d + '/Attack.xml', lambda t: kin_attack(rig, k, t * s, 1.4), L, False,
+              'The old tyrant rears back with his jaws wide, strides in and bites: the jaws snap shut on Zarn at 0.76 s; '
+              'he wrenches his head and strides back to his place. Written by tools/animation/vs_enemies_b.py.',
+              [(0.2, 'AnimatorPlayRoarSound'), (0.76, 'AnimatorPlayJawSnapSound'), (0.77, 'AnimatorShowBlood'),
+               (round(ATTACK_END * L, 3), 'AnimatorAttackEnd')])
+    rig.write(d + '/Hit.xml', lambda t: kin_hit(rig, k, t * 0.55 / 0.7, 0.55), 0.7, False,
+              'A blow taken: his head snaps back and he rocks on his heels. Written by tools/animation/vs_enemies_b.py.')
+    L = 2.4
+    rig.write(d + '/Death.xml', lambda t: kin_death(rig, k, t * 1.8 / L, 1.8), L, False,
+              'The old tyrant is thrown back with a last roar, his knees give and he crashes down on his belly, chin on '
+              'the ground, and lies there. Written by tools/animation/vs_enemies_b.py.',
+              [(round(L - 0.02, 3), 'AnimatorDeathEnd')])
+    open(d + '/VSEnemy8.xml', 'w').write(controller('VSEnemy8', 'The old tyrant who leads the herd'))
+
+BOSSES = {5: bull, 6: croc, 7: rival, 8: tyrant}
 
 def main():
     if 'sheets' in sys.argv[1:]:
