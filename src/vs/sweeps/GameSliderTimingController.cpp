@@ -1,9 +1,12 @@
 #include "vs/sweeps/GameSliderTimingController.h"
 
 #include "core/input/Finger.h"
+#include "core/scenes/ButtonClick.h"
 #include "core/sound/SoundNames.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
 #include "vs/combat/VSModel.h"
 #include "vs/sweeps/HeroVSPower.h"
@@ -56,7 +59,7 @@ void GameSliderTimingController::onLateFrame() {
         EndTimer();
         return;
     }
-    if (resumed || Finger::state() != Finger::State::BEGAN) return;
+    if (resumed || Finger::state() != Finger::State::BEGAN || pressOnButton()) return;
 
     stopSound();
     if (auto* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::VSSliderTimingTouch);
@@ -66,6 +69,12 @@ void GameSliderTimingController::onLateFrame() {
         GameWin();
     else
         MissAttack();
+}
+
+bool GameSliderTimingController::pressOnButton() {
+    if (!Physics::exists()) return false;
+    Collider* hit = Physics::current().overlapPoint(glm::vec2(Finger::realPosition()));
+    return hit && hit->object().getInParent<ButtonClick>();
 }
 
 void GameSliderTimingController::EndTimer() {

@@ -16,7 +16,8 @@ class SliderTiming;
 ///
 /// The round steps once a frame after every button has had the frame's press, and not at all while the time scale
 /// is 0: a paused battle neither runs the clock out nor takes presses on the pause menu as the tap, and the press
-/// that resumes the battle does not count either.
+/// that resumes the battle does not count either. A press on a button (the pause button, the VS power) is the
+/// button's and not the tap, whether the button clicks as the press comes or as it ends.
 class GameSliderTimingController final : public Game {
 public:
     static void describe(Schema<GameSliderTimingController>& s);
@@ -44,6 +45,8 @@ private:
     void onLateFrame() override;
     void ResetGame() override;
     void stopSound();
+    /// The press lands on the hit area of a ButtonClick.
+    static bool pressOnButton();
 
     bool wasPaused = false;  ///< the last step found the battle paused
 };

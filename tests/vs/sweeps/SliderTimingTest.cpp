@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SweepsFixture.h"
+#include "core/scenes/ButtonClick.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "vs/sweeps/GameSliderTimingController.h"
@@ -191,6 +192,22 @@ TEST_F(SliderGame, APausedBattleNeitherRunsOutNorTakesTapsAndTheResumingPressIsN
 
     tapWithArrowAt(0.0f);
     ASSERT_EQ(reports().size(), 1u) << "the next press is the tap";
+    EXPECT_EQ(reports()[0].report, "SuperAttack");
+}
+
+TEST_F(SliderGame, APressOnAButtonIsTheButtonsAndNotTheTap) {
+    ComponentType::add<ButtonClick>("ButtonClick");
+    build(R"(<object name="ButtonPause" at="5 3"><ButtonClick/><BoxCollider size="1 1"/></object>)");
+    level(Bucket::normal);
+    makeGame();
+    startRound();
+    slider().StopSlider();
+    arrow().transform().setPosition(glm::vec3(0.0f, 1.0f, 0.0f));
+    click({5.2f, 2.9f});  // by mouse the button clicks only as the press ends: the press itself must not count
+    EXPECT_TRUE(reports().empty());
+    EXPECT_TRUE(game().isRun);
+    click({-3.0f, 2.0f});
+    ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0].report, "SuperAttack");
 }
 
