@@ -176,6 +176,10 @@ def raptorSheet(number, rigs, comment, scale):
 
 # ------------------------------------------------------------------------------------------------------- python
 
+REAR = 'M-150 -150C-160 -220 -60 -262 60 -258C170 -254 236 -210 226 -148C220 -110 180 -100 150 -120C156 -170 100 -196 30 -196C-50 -196 -110 -170 -104 -128C-124 -118 -146 -128 -150 -150Z'
+MID = 'M-200 -70C-214 -150 -100 -196 30 -194C160 -192 240 -150 232 -84C228 -46 200 -34 170 -52C180 -110 110 -134 30 -134C-60 -134 -140 -114 -146 -62C-170 -50 -196 -54 -200 -70Z'
+
+
 def python():
     """The great python of the river: three heavy coils heaped on the bank, a long neck rising from the front coil
     in an S and a broad head held high over it, facing left. About 4.2 units tall, 4.6 wide."""
@@ -186,6 +190,8 @@ def python():
         grad('py-skin', '#8fbf4a', '#4f7f2c', -420, 0),
         grad('py-coil', '#86b644', '#46742a', -200, 0),
         grad('py-back', '#6f9e3c', '#3d6424', -260, -60),
+        '<clipPath id="py-inRear"><path d="%s"/></clipPath>' % REAR,
+        '<clipPath id="py-inMid"><path d="%s"/></clipPath>' % MID,
     ]
     def diamonds(pts, r=11):
         return ''.join('M%g %gl%g %gl%g %gl%g %gZ' % (x - r, y, r, -r * 0.6, r, r * 0.6, -r, r * 0.6) for x, y in pts)
@@ -195,12 +201,16 @@ def python():
     rear = '<path d="M-150 -150C-160 -220 -60 -262 60 -258C170 -254 236 -210 226 -148C220 -110 180 -100 150 -120C156 -170 100 -196 30 -196C-50 -196 -110 -170 -104 -128C-124 -118 -146 -128 -150 -150Z" fill="url(#py-back)"/>'
     rear += '\n<path d="%s" fill="%s" stroke="none"/>' % (diamonds([(-100, -212), (-30, -238), (50, -244), (130, -230), (192, -196)]), patch)
     rear += '\n<path d="M-120 -190C-80 -230 40 -252 150 -222" fill="none" stroke="%s" stroke-width="5" opacity=".7"/>' % light
+    # the shade the middle coil casts where it lies against this one
+    rear += '\n<path d="M-150 -150C-120 -196 60 -214 206 -160" fill="none" stroke="#24401a" stroke-width="22" opacity=".35" clip-path="url(#py-inRear)"/>'
     rear += '\n<path d="M212 -120C240 -110 258 -86 250 -58C244 -80 230 -96 206 -104Z" fill="url(#py-back)" stroke-width="4"/>'
     P.append(piece('python.rearCoil', (40, -160), rear, 'python.midCoil'))
     # the middle coil
     mid = '<path d="M-200 -70C-214 -150 -100 -196 30 -194C160 -192 240 -150 232 -84C228 -46 200 -34 170 -52C180 -110 110 -134 30 -134C-60 -134 -140 -114 -146 -62C-170 -50 -196 -54 -200 -70Z" fill="url(#py-coil)"/>'
     mid += '\n<path d="%s" fill="%s" stroke="none"/>' % (diamonds([(-160, -120), (-90, -166), (-10, -182), (70, -180), (150, -160), (206, -120)]), patch)
     mid += '\n<path d="M-176 -110C-130 -164 40 -196 190 -146" fill="none" stroke="%s" stroke-width="6" opacity=".8"/>' % light
+    # the shade the front coil casts where it lies against this one
+    mid += '\n<path d="M-196 -76C-140 -122 80 -138 224 -84" fill="none" stroke="#24401a" stroke-width="22" opacity=".35" clip-path="url(#py-inMid)"/>'
     P.append(piece('python.midCoil', (20, -110), mid, 'python.frontCoil'))
     # the front coil on the ground, belly scales showing along its lower edge
     front = '<path d="M-224 0C-240 -70 -140 -120 10 -120C160 -120 250 -80 236 -20C232 0 210 6 180 6L-200 6C-214 6 -222 4 -224 0Z" fill="url(#py-coil)"/>'
