@@ -8,6 +8,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Register.h"
+#include "platform/physics/Register.h"
 #include "platform/render/Register.h"
 #include "platform/render/SpriteRenderer.h"
 #include "vs/fighters/Register.h"
@@ -48,6 +49,7 @@ protected:
     void SetUp() override {
         SoundFixture::SetUp();
         registerRenderComponents();
+        registerPhysicsComponents();
         registerAnimationComponents();
         registerVsFightersComponents();
         ComponentType::add<ControllerProbe>("VSGameController");
@@ -104,6 +106,10 @@ protected:
                    {"Effect", "Blood4"},
                    {"Effect", "Poof"}});
         for (const auto& [name, hz] : tones()) writeTone(name, hz, 0.5);
+        std::vector<std::filesystem::path> roots{root_};
+        for (const auto& more : moreRoots()) roots.push_back(more);
+        assets_ = std::make_unique<Assets>(roots);
+        world_ = std::make_unique<World>(*assets_);
         manager_ = &loadedManager();
         animation_ = std::make_unique<AnimationSystem>();
         world().addSystem(*animation_);
@@ -120,6 +126,8 @@ protected:
     }
     /// More files for a test, written before the world is made.
     virtual void content() {}
+    /// Asset roots behind the test's own files.
+    virtual std::vector<std::filesystem::path> moreRoots() const { return {}; }
 
     /// The frequency each sound of the bank plays at, so that a test can hear which one played.
     static std::vector<std::pair<std::string, double>> tones() {
