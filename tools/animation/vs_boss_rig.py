@@ -45,7 +45,10 @@ def keyed(t, table):
 
 
 class Rig:
-    def __init__(self, svg, prefix):
+    def __init__(self, svg, prefix, shadow=True):
+        """`shadow`: the fighter's template has a child "Shadow" on the ground under the rig's origin, which the
+        clips move with the body."""
+        self.shadow = shadow
         src = open(svg, encoding='utf-8').read()
         m = re.search(r'data-rig="(\w+)" data-pivot="([-\d.]+) ([-\d.]+)"', src)
         self.name = m.group(1)
@@ -170,6 +173,14 @@ class Rig:
                     k = reduce(k, TOL[prop] * (0.3 if fine else 1))
                 text = '; '.join('%s %s' % (fmt(t, 'x'), fmt(v, prop)) for t, v in k)
                 lines.append('  <curve path="%s" property="%s">%s</curve>' % (self.path[piece], prop, text))
+        if self.shadow:
+            # the shadow on the ground follows the body, and shrinks as it rises
+            for prop, value in (('x', lambda p: p.get('dx', 0.0)),
+                                ('scale.x', lambda p: 1 - 0.5 * max(0.0, p.get('dy', 0.0)))):
+                k = [(t, value(fn(t))) for t in times]
+                k = [k[0], k[-1]] if max(v for _, v in k) - min(v for _, v in k) < 1e-6 else reduce(k, TOL[prop])
+                lines.append('  <curve path="Shadow" property="%s">%s</curve>' % (
+                    prop, '; '.join('%s %s' % (fmt(t, 'x'), fmt(v, prop)) for t, v in k)))
         for t, call in (events if EVENTS else ()):
             lines.append('  <event time="%s" call="%s"/>' % (fmt(t, 'x'), call))
         lines.append('</clip>')

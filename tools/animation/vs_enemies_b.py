@@ -410,6 +410,14 @@ def kin_sheet(n):
             'the ground line under him: the rig\'s pivot. Written by tools/animation/vs_enemies_b.py (with the option sheets) from '
             'assets/art/Hero/Zarn3.svg; change the painting there. -->\n  ') % (
         round(x0), round(y0), round(x1 - x0), round(y1 - y0), boss["who"], k)
+    shadow = ('<radialGradient id="%s-shadow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#2b1418" '
+              'stop-opacity=".42"/><stop offset=".6" stop-color="#2b1418" stop-opacity=".26"/><stop offset="1" '
+              'stop-color="#2b1418" stop-opacity="0"/></radialGradient>\n  </defs>' % c)
+    body = body.replace('</defs>', shadow, 1)
+    body = body.replace('<g data-rig=', '<!-- the shadow on the ground, a sprite of its own: the template lays it under the '
+                        'rig on the background -->\n  <g id="shadow" data-pivot="0 %g">\n    <ellipse cx="%g" cy="%g" rx="%g" '
+                        'ry="%g" fill="url(#%s-shadow)"/>\n  </g>\n\n  <g data-rig=' % (
+                            round(95 * k, 1), round(-15 * k, 1), round(95 * k, 1), round(125 * k, 1), round(14 * k, 1), c), 1)
     body = body.replace('data-rig="VSEnemy%d" data-pivot="0 0"' % n,
                         'data-rig="VSEnemy%d" data-pivot="0 %g"' % (n, round(95 * k, 1)))
     open(os.path.join(ART, 'Enemy%d.svg' % n), 'w', encoding='utf-8').write(head + body)
