@@ -122,7 +122,9 @@ Routine VSGameController::ShowPopup(PopupDialogs /*dialog*/, float wait) {
 void VSGameController::showCutscene(int chapter) {
     Object* camera = mainCameraObject();
     Object& holder = world().activeScene().create("CutScene");
+    // On the world's plane in front of the camera, where the scene's fader lies too.
     if (camera) holder.setParent(camera, false);
+    holder.transform().setLocalPosition(glm::vec3(0, 0, 10));
     holder.add<Cutscene>().ShowCutscene(chapter);
 }
 
