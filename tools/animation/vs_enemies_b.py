@@ -138,35 +138,38 @@ def bull_hit(rig, t, L):
     return rig.planted(p)
 
 def bull_death(rig, t, L):
-    # struck, it staggers back and rears with a last bellow, then crashes down onto its belly, legs splayed, and
-    # its head hits the ground
+    # struck, it rears with a last bellow, then topples over and lands on its back, legs in the air, kicking once
+    flip = K(t, [(0, 0, 'ease'), (0.6, 0, 'in'), (0.95, 1, 'out'), (1.1, 1.06, 'ease'), (1.25, 1, 'lin'), (L, 1, 'lin')])
     p = keyed(t, {
-        'dx': [(0, 0, 'out'), (0.2, 0.3, 'ease'), (0.6, 0.35, 'ease'), (1.0, 0.1, 'ease'), (L, 0.1, 'lin')],
-        'dy': [(0, 0, 'ease'), (0.6, 0.1, 'in'), (1.0, -0.62, 'out'), (1.12, -0.5, 'ease'), (1.3, -0.6, 'ease'),
-               (L, -0.6, 'lin')],
-        'rot': [(0, 0, 'out'), (0.2, -6, 'ease'), (0.6, -11, 'in'), (1.0, 4, 'out'), (1.15, 1, 'ease'),
-                (1.35, 2.5, 'ease'), (L, 2.5, 'lin')],
-        'sx': [(0, 1, 'ease'), (1.0, 1, 'out'), (1.08, 1.05, 'ease'), (1.3, 1.01, 'ease'), (L, 1.01, 'lin')],
-        'sy': [(0, 1, 'ease'), (1.0, 1, 'out'), (1.08, 0.9, 'ease'), (1.3, 0.98, 'ease'), (L, 0.98, 'lin')],
-        'head': [(0, 0, 'out'), (0.2, -18, 'ease'), (0.6, -22, 'ease'), (1.05, 10, 'out'), (1.25, 16, 'ease'),
-                 (1.4, 12, 'ease'), (L, 13, 'lin')],
-        'jaw': [(0, 0, 'out'), (0.2, 22, 'ease'), (0.6, 26, 'ease'), (1.05, 8, 'ease'), (1.4, 14, 'ease'),
-                (L, 14, 'lin')],
-        'frill': [(0, 0, 'out'), (0.2, 6, 'ease'), (1.05, -4, 'out'), (1.3, 2, 'ease'), (L, 2, 'lin')],
-        'tail1': [(0, 0, 'out'), (0.6, 8, 'ease'), (1.05, -12, 'out'), (1.3, -16, 'ease'), (L, -16, 'lin')],
-        'tail2': [(0, 0, 'out'), (0.6, 12, 'ease'), (1.1, -18, 'out'), (1.4, -24, 'ease'), (L, -24, 'lin')],
+        'dx': [(0, 0, 'out'), (0.2, 0.25, 'ease'), (0.6, 0.3, 'ease'), (0.95, 0.5, 'out'), (L, 0.5, 'lin')],
+        'rot': [(0, 0, 'out'), (0.2, -6, 'ease'), (0.55, -12, 'in'), (0.95, 3, 'out'), (1.15, 0, 'ease'), (L, 0, 'lin')],
+        # on its back the head lolls over, so that the frill lies on the ground and the beak points at the sky
+        'head': [(0, 0, 'out'), (0.2, -18, 'ease'), (0.55, -24, 'ease'), (0.95, 96, 'out'), (1.15, 84, 'ease'),
+                 (1.3, 90, 'ease'), (L, 88, 'lin')],
+        'jaw': [(0, 0, 'out'), (0.2, 22, 'ease'), (0.55, 26, 'ease'), (0.95, 10, 'ease'), (1.2, 18, 'ease'),
+                (L, 16, 'lin')],
+        'frill': [(0, 0, 'out'), (0.2, 6, 'ease'), (0.95, 18, 'out'), (1.2, 12, 'ease'), (L, 14, 'lin')],
+        'tail1': [(0, 0, 'out'), (0.55, 10, 'ease'), (0.95, -10, 'out'), (1.2, 4, 'ease'), (L, 2, 'lin')],
+        'tail2': [(0, 0, 'out'), (0.6, 14, 'ease'), (1.0, -16, 'out'), (1.3, 6, 'ease'), (L, 4, 'lin')],
     })
+    # the roll: the body squeezes to its edge and opens again upside down, falling onto its back
+    p['sy'] = 1 - 2 * flip
+    p['sx'] = 1 + 0.05 * math.sin(math.pi * min(1, flip))
+    p['dy'] = -0.5 * flip + 0.18 * math.sin(math.pi * min(1, flip))
     p['shut'] = t >= 0.05
-    # the forelegs lift as it rears, then every leg gives way outwards
-    lift = K(t, [(0, 0, 'ease'), (0.6, 0.22, 'in'), (1.0, 0, 'lin')])
-    spread = K(t, [(0, 0, 'ease'), (0.85, 0, 'out'), (1.1, 1, 'lin')])
-    feet = {
-        'nearFront': (0.4 * lift - 0.5 * spread, lift, 0.0),
-        'farFront': (-0.35 * spread, lift * 0.8, 0.0),
-        'nearBack': (0.45 * spread, 0.0, 0.0),
-        'farBack': (0.3 * spread, 0.0, 0.0),
-    }
-    return rig.planted(p, feet)
+    # the forelegs paw the air as it rears; on its back the legs stick up stiff and kick once
+    rear = K(t, [(0, 0, 'ease'), (0.55, 1, 'ease'), (0.95, 0, 'lin'), (L, 0, 'lin')])
+    stiff = K(t, [(0, 0, 'ease'), (0.6, 0, 'ease'), (1.0, 1, 'lin'), (L, 1, 'lin')])
+    kick = K(t, [(0, 0, 'lin'), (1.2, 0, 'lin'), (1.35, 1, 'ease'), (1.5, -0.6, 'ease'), (1.7, 0.3, 'ease'),
+                 (1.9, 0, 'lin'), (L, 0, 'lin')])
+    for n, (a, b, c) in {'nearFront': (-24, 30, -10), 'farFront': (-14, 22, -6), 'nearBack': (22, -26, 8),
+                         'farBack': (14, -20, 6)}.items():
+        th, sh, ft = rig.legs[n]['pieces']
+        paw = (-30 if 'Front' in n else 0) * rear
+        p[th] = a * stiff + paw + 10 * kick
+        p[sh] = b * stiff - 0.8 * paw - 12 * kick
+        p[ft] = c * stiff
+    return p
 
 def bull():
     rig = bull_rig()
@@ -185,8 +188,8 @@ def bull():
               'tools/animation/vs_enemies_b.py.')
     L = 2.2
     rig.write(d + '/Death.xml', lambda t: bull_death(rig, t, L), L, False,
-              'The bull staggers back and rears with a last bellow, then crashes down on its belly, legs splayed, and '
-              'lies there with its head on the ground. Written by tools/animation/vs_enemies_b.py.',
+              'The bull staggers back and rears with a last bellow, then topples over onto its back and lies there with '
+              'its legs in the air, kicking once. Written by tools/animation/vs_enemies_b.py.',
               [(round(L - 0.02, 3), 'AnimatorDeathEnd')])
     open(d + '/VSEnemy5.xml', 'w').write(controller('VSEnemy5', 'The horned bull of the plateau'))
 
