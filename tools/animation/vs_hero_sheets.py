@@ -60,6 +60,9 @@ SCARS = {
     'body': [(-44, -26, -30, -4)],
 }
 
+# Where the leader's crest rows grow from, and how much.
+CREST = {'head': (66, -96, 1.16), 'body': (2, -40, 1.14), 'tail1': (-74, -36, 1.1)}
+
 def span(src, piece, n):
     """Start and end of the group of a rig piece."""
     start = src.index('<g id="zarn%d.%s"' % (n, piece))
@@ -141,6 +144,14 @@ def sheet(n):
             drawn = '<g clip-path="url(#z%d-%s)">%s</g>' % (n, CLIPS[piece], drawn)
         src = addToPiece(src, n, piece, drawn, beforeOutline=piece in CLIPS)
     if n == 5:
+        # the leader carries a fuller crest: each row of spikes grows out from the skull and the back
+        for piece, (cx, cy, k) in CREST.items():
+            s, e = span(src, piece, n)
+            g = src[s:e]
+            m = re.search(r'<path d="[^"]*" fill="url\(#z5-crest\)"', g)
+            grown = m.group(0).replace('<path ', '<path transform="translate(%g %g) scale(%g) translate(%g %g)" '
+                                       % (cx, cy, k, -cx, -cy), 1)
+            src = src[:s] + g.replace(m.group(0), grown, 1) + src[e:]
         src = src.replace('  </defs>', BONE % n + '  </defs>', 1)
         s, e = span(src, 'eyeShut', n)
         src = src[:e] + '\n\n    <!-- the bone necklace, round the throat and over the chest -->\n    ' + necklace(n) + src[e:]
