@@ -372,6 +372,14 @@ def kin_sheet(n):
     src = open(HERO, encoding='utf-8').read()
     body = src[src.index('<defs>'):]
     body = body.replace('zarn3.', p + '.').replace('z3-', c + '-').replace('data-rig="Zarn3"', 'data-rig="VSEnemy%d"' % n)
+    # a narrower, meaner eye than Zarn's, the brow pressed down over it
+    for a, b in (('<ellipse cx="80" cy="-86" rx="15" ry="17" fill="#fff"', '<ellipse cx="80" cy="-85" rx="15" ry="13" fill="#fff"'),
+                 ('<circle cx="84" cy="-84" r="9"', '<circle cx="84" cy="-84" r="8"'),
+                 ('<circle cx="85" cy="-84" r="5.5"', '<circle cx="85" cy="-84" r="4"'),
+                 ('<circle cx="81" cy="-89" r="3"', '<circle cx="81" cy="-88" r="2.5"'),
+                 ('<ellipse cx="80" cy="-86" rx="16" ry="18"', '<ellipse cx="80" cy="-85" rx="16" ry="14"'),
+                 ('M59 -108L100 -97', 'M58 -103L102 -92')):
+        body = body.replace(a, b)
     for a, b in boss["colours"].items():
         body = re.sub(a, b, body, flags=re.I)
     # lines keep their weight a little below the growth, so that the big ones read bold but not heavy
