@@ -14,6 +14,8 @@ namespace {
 class Effects : public FightersFixture {
 protected:
     void content() override {
+        write("VSEnemies/VS_Enemy1.xml", R"(<object name="VS_Enemy1" tag="Enemy" at="0.5 0.2" scale="1.2"/>)");
+        write("VSEnemies/VS_Enemy2.xml", R"(<object name="VS_Enemy2" tag="Enemy" at="-0.3 0"/>)");
         write("Popup.xml", R"(<object name="MissTextContainer">
   <RandomPopup effects="a, b, c"/>
   <object name="a" active="false"/> <object name="b" active="false"/> <object name="c" active="false"/>
@@ -128,6 +130,29 @@ TEST_F(Effects, TheEnemyPreviewStepsAsideInPlay) {
     frames(2);
     EXPECT_FALSE(aid.get<VSSpawnerManager>()->enabled());
     EXPECT_TRUE(container.children().empty()) << "the battle places its own enemy";
+}
+
+TEST_F(Effects, OutsidePlayThePreviewShowsTheChosenEnemyInPlace) {
+    world().setPlaying(false);
+    Object& container = build(R"(<object name="EnemyContainer"/>)");
+    build(R"(<object name="Placeholder" tag="Enemy"/>)");
+    Object& aid = build(R"(<object name="VSSpawnerManager"><VSSpawnerManager enemyID="1"/></object>)");
+    auto& spawner = *aid.get<VSSpawnerManager>();
+    frames(1);
+    EXPECT_EQ(world().findAllWithTag("Enemy").size(), 1u) << "the placeholder is gone";
+    ASSERT_EQ(container.children().size(), 1u);
+    const Object& shown = *container.children()[0];
+    EXPECT_EQ(shown.name().rfind("VS_Enemy1", 0), 0u) << shown.name();
+    EXPECT_EQ(shown.transform().localPosition(), glm::vec3(0.5f, 0.2f, 0.0f)) << "as the battle places it";
+    EXPECT_EQ(shown.transform().localScale(), glm::vec3(1.2f, 1.2f, 1.0f));
+    frames(3);
+    EXPECT_EQ(container.children().size(), 1u) << "made once for a choice";
+    spawner.enemyID = 2;
+    frames(2);
+    ASSERT_EQ(container.children().size(), 1u);
+    EXPECT_EQ(container.children()[0]->name().rfind("VS_Enemy2", 0), 0u) << container.children()[0]->name();
+    EXPECT_EQ(spawner.currentEnemy, 2);
+    world().setPlaying(true);
 }
 
 }  // namespace
