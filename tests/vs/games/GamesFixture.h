@@ -61,6 +61,7 @@ public:
 /// containers of their own, inactive until a test starts a round. The quick tap has seven ring slots on a row at
 /// x = -4.5, -3 ... 4.5; a ring's "Loading" lasts 1 s and ends with its event. Containers play "GameContainerShow"
 /// and "GameContainerHide". Core services (the game's random stream, the log) are there; the game manager is not.
+/// The game's assets stand behind the test's files, so that a scene may hold the real templates too.
 class GamesFixture : public CoreFixture {
 protected:
     static constexpr int slots = 7;
@@ -77,6 +78,10 @@ protected:
         ComponentType::add<ReportLog>("ReportLog");
         ComponentType::add<HeroLog>("HeroLog");
         writeContent();
+        writeRealScene();
+        // The game's own content and baked art stand behind the test's files.
+        assets_ = std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_ASSETS_DIR, ZARN_BAKED_DIR});
+        world_ = std::make_unique<World>(*assets_);
         physics_ = std::make_unique<Physics>();
         world().addSystem(*physics_);
         renderer_ = std::make_unique<Renderer>(glm::ivec2(1280, 720));
@@ -139,6 +144,16 @@ protected:
                                        paths + R"("/>)" + rings + R"(</object>
   </object>
   <object name="Decoy" at="0 -3"><CircleCollider radius="0.5"/></object>
+</scene>)");
+    }
+
+    /// A second scene: the game's own templates of both games, as the battle scene places them.
+    void writeRealScene() {
+        write("Scenes/Real.xml", R"(<scene>
+  <object name="Main Camera" tag="MainCamera" at="0 0 -10"><Camera size="5"/><ReportLog/></object>
+  <object name="HeroContainer"><object name="Hero"><HeroLog/></object></object>
+  <object name="PowerBarGame" from="VS/Games/PowerBarGame"/>
+  <object name="QuickTapGame" from="VS/Games/QuickTapGame"/>
 </scene>)");
     }
 
