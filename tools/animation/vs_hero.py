@@ -99,7 +99,7 @@ def attack(rig, st, vs, t, T):
     T: the clip's moments (wind-up end, impact, landing back, settled, end)."""
     k, h, pr = st['k'], vs['heavy'], vs['proud']
     w, hit, back, settle, L = T
-    reach = 0.85
+    reach = 1.1
     p = keyed(t, {
         'dx': [(0, 0, 'ease'), (w, -0.1 * k, 'in'), (hit, reach, 'out'), (hit + 0.12, reach - 0.04, 'ease'),
                (back, 0.02, 'ease'), (settle, 0, 'lin')],
@@ -153,7 +153,7 @@ def superAttack(rig, st, vs, t, T):
     (recoil)."""
     k, h, pr = st['k'], vs['heavy'], vs['proud']
     roarEnd, jump, hit, land, back, L = T
-    reach = 1.05
+    reach = 1.2
     air = 0.55 * k
     p = keyed(t, {
         'dx': [(0, 0, 'ease'), (roarEnd, -0.12 * k, 'ease'), (jump, -0.16 * k, 'in'), (hit, reach, 'out'),
