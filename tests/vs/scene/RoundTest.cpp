@@ -181,6 +181,12 @@ TEST_F(TutorialTest, WithoutAChargeTheVSPowerTutorialWaitsAndAMissingTutorialIsP
     c.ButtonClick("CloseButtonTutorial");
     frames(1);
     EXPECT_EQ(tutorialShown(), "Tutorial3VSPowerBar(Clone)");
+    // Back during a tutorial pauses the battle, as during the entrance.
+    releaseEscape();
+    EXPECT_TRUE(shown("Main Camera/GUI/PauseDialog"));
+    EXPECT_EQ(c.currentGUIState, VSGameController::guiStates::pauseMenu);
+    releaseEscape();
+    EXPECT_FALSE(shown("Main Camera/GUI/PauseDialog"));
     c.ButtonClick("CloseButtonTutorial");
     frames(1);
     EXPECT_EQ(tutorialShown(), "Tutorial3VSTouchPoint(Clone)");
