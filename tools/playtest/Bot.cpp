@@ -1,5 +1,6 @@
 #include "Bot.h"
 
+#include "BattleBot.h"
 #include "RunBot.h"
 
 namespace zarn::playtest {
@@ -7,12 +8,18 @@ namespace zarn::playtest {
 const BotSkill BotSkill::casual{0.25, 0.05, 5};
 const BotSkill BotSkill::expert{0.15, 0.0, 8};
 
-Bot::Bot(BotSkill skill, std::uint32_t seed) : run_(std::make_unique<RunBot>(skill, seed)) {}
+Bot::Bot(BotSkill skill, std::uint32_t seed)
+    : run_(std::make_unique<RunBot>(skill, seed)), battle_(std::make_unique<BattleBot>(skill, seed ^ 0x9e3779b9u)) {}
 
 Bot::~Bot() = default;
 
-void Bot::act(Playtest& playtest) { run_->act(playtest); }
+void Bot::act(Playtest& playtest) {
+    if (!battle_->act(playtest)) run_->act(playtest);
+}
 
-void Bot::letGo(Playtest& playtest) { run_->letGo(playtest); }
+void Bot::letGo(Playtest& playtest) {
+    battle_->letGo(playtest);
+    run_->letGo(playtest);
+}
 
 }  // namespace zarn::playtest

@@ -5,6 +5,7 @@
 
 namespace zarn::playtest {
 
+class BattleBot;
 class Playtest;
 class RunBot;
 
@@ -21,7 +22,7 @@ struct BotSkill {
 
 /// The player the `bot` command switches on. Before every frame it looks at the screen and answers through the
 /// input layer alone, as a player would: it changes no state of the game and draws no random number of the
-/// game's. It plays runs; it leaves dialogs alone.
+/// game's. It plays runs and the mini-games of battles; it leaves dialogs alone.
 class Bot {
 public:
     Bot(BotSkill skill, std::uint32_t seed);
@@ -36,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<RunBot> run_;
+    std::unique_ptr<BattleBot> battle_;
 };
 
 }  // namespace zarn::playtest
