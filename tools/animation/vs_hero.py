@@ -341,6 +341,27 @@ def soles(rig, ch):
     return out
 
 
+# What the battle needs of a clip's events: (event, how many, the latest it may come as a share of the clip).
+# A blow reports its end before the state machine's exit time takes it back to Idle (0.95); a death at its end.
+NEEDS = {
+    'Attack': [('AnimatorShowBlood', 1, 0.95), ('AnimatorAttackEnd', 1, 0.95)],
+    'SuperAttack': [('AnimatorShowBlood', 1, 0.95), ('AnimatorAttackEnd', 1, 0.95)],
+    'Death': [('AnimatorDeathEnd', 1, 1.0)],
+}
+
+
+def checkEvents(path, length, events):
+    name = os.path.splitext(os.path.basename(path))[0]
+    for call, count, latest in NEEDS.get(name, []):
+        times = [t for t, c in events if c == call]
+        if len(times) != count or max(times) > latest * length + 1e-6:
+            raise SystemExit('%s: needs %d %s by %.2f s, has %s' % (path, count, call, latest * length, times))
+    blood = [t for t, c in events if c == 'AnimatorShowBlood']
+    end = [t for t, c in events if c == 'AnimatorAttackEnd']
+    if blood and end and blood[0] >= end[0]:
+        raise SystemExit('%s: the blow must land before it ends' % path)
+
+
 def write(path, rig, st, vs, fn, length, loop, comment, events=()):
     n = max(2, int(round(length * FPS)))
     times = [length * i / n for i in range(n + 1)]
@@ -383,6 +404,7 @@ def write(path, rig, st, vs, fn, length, loop, comment, events=()):
             text = '; '.join('%s %s' % (fmt(t, 'x'), fmt(v, 'x' if prop == 'color.a' else prop)) for t, v in k)
             ease = ' ease="cubic"' if len(k) > 2 else ''
             lines.append('  <curve path="%s" property="%s"%s>%s</curve>' % (pathOf(piece), prop, ease, text))
+    checkEvents(path, length, events)
     for t, call in events:
         lines.append('  <event time="%s" call="%s"/>' % (fmt(t, 'x'), call))
     lines.append('</clip>')
