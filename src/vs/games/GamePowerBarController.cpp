@@ -30,6 +30,13 @@ void GamePowerBarController::findBar() {
 void GamePowerBarController::onEnable() {
     findBar();
     container();
+    // The bar's first reset slides its picture by a distance measured in the world, so it is made here, before
+    // the entry animation moves, scales and turns the game in this frame; made at the first start it would
+    // measure the game in the entry's first pose and leave the bar out of its groove.
+    if (bar && !barReset_) {
+        bar->ResetBar(100.0f, 0.0f);
+        barReset_ = true;
+    }
     Show();
 }
 
@@ -39,7 +46,6 @@ void GamePowerBarController::onStart() {
     timeLimit = row.timeLimit;
     findBar();
     container();
-    if (bar) bar->ResetBar(100.0f, 0.0f);
 }
 
 void GamePowerBarController::Show() {

@@ -55,6 +55,8 @@ private:
     void findBar();
     /// Stops the sound; the round no longer runs.
     void endRound();
+
+    bool barReset_ = false;  ///< the bar was reset to a maximum of 100 and the value 0, once for the scene
 };
 
 }  // namespace zarn

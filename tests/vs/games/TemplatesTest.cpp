@@ -8,25 +8,51 @@ namespace {
 
 using Level = VSDifficultLevel::gamesDifficultLevel;
 
+/// Activates a game's object during a frame, before the animators run, as the battle controller starts a round.
+class RoundStarter final : public Component {
+public:
+    static void describe(Schema<RoundStarter>&) {}
+    Object* game = nullptr;
+
+private:
+    void onFrame() override {
+        if (game) game->setActive(true);
+        game = nullptr;
+    }
+};
+
 /// The game's own templates, art and clips, placed as the battle scene places them, played through.
 class TemplatesTest : public GamesFixture {
 protected:
     void openReal(Level bucket) {
+        ComponentType::add<RoundStarter>("RoundStarter");
         level(bucket);
         world().loadSceneNow("Real");
-        frames(1);
+        seconds(2.0f);  // the battle's entrance: the containers' animators run a while before the first round
     }
     Object& game(const char* path) { return *world().findPath(path); }
+    /// The start of a round from inside a frame, and its 0.5 s of entry.
+    void startRoundInFrame(Object& game) {
+        world().find("Main Camera")->add<RoundStarter>().game = &game;
+        frames(1);
+        seconds(0.5f);
+        frames(1);
+    }
 };
 
 TEST_F(TemplatesTest, ThePowerBarFindsItsBarAndFillsToASuperAttackByTaps) {
     openReal(Level::veryEasy);
     Object& bar = game("PowerBarGame/GamePowerBar");
     EXPECT_FALSE(bar.activeSelf()) << "a game waits for its round";
-    startRound(bar);
+    startRoundInFrame(bar);
     auto& powerBar = *bar.get<GamePowerBarController>();
     ASSERT_TRUE(powerBar.bar) << "the bar is the object \"PowerBar\" inside the game";
     EXPECT_TRUE(powerBar.isRun);
+    // The bar's picture, pivoted on its left end from the first reset on, still lies in the bone's groove: the
+    // reset measured the game at rest, not in a pose of its container's animations.
+    const glm::vec3 fill = powerBar.bar->object().child("BarTexture")->transform().localPosition();
+    EXPECT_NEAR(fill.x, -2.3f, 0.01f);
+    EXPECT_NEAR(fill.y, 0.0f, 0.01f);
     for (int i = 0; i < 8 && reports().empty(); ++i) click({5.0f, -4.0f});
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0].report, "SuperAttack");
