@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../core/input/PointerFixture.h"
+#include "../GameReports.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Register.h"
 #include "platform/audio/Register.h"
@@ -14,35 +15,6 @@
 #include "vs/sweeps/Register.h"
 
 namespace zarn::test {
-
-/// Stands in the main camera's place for the battle's controller: it writes down each report with the hero's
-/// attack effectiveness at that moment.
-class ReportLog final : public Component {
-public:
-    struct Entry {
-        std::string report;
-        float effectiveness;
-    };
-    static void describe(Schema<ReportLog>& s) {
-        s.method("Attack", &ReportLog::Attack)
-            .method("SuperAttack", &ReportLog::SuperAttack)
-            .method("MissAttack", &ReportLog::MissAttack);
-    }
-    void Attack(bool isHero) {
-        entries.push_back({isHero ? "Attack" : "Attack(false)", VSModel::ATTACK_EFFECTIVNESS_HERO});
-    }
-    void SuperAttack() { entries.push_back({"SuperAttack", VSModel::ATTACK_EFFECTIVNESS_HERO}); }
-    void MissAttack() { entries.push_back({"MissAttack", VSModel::ATTACK_EFFECTIVNESS_HERO}); }
-    std::vector<Entry> entries;
-};
-
-/// Stands in for the hero fighter under "HeroContainer": counts its VS-power attacks.
-class HeroLog final : public Component {
-public:
-    static void describe(Schema<HeroLog>& s) { s.method("VSPowerAttack", &HeroLog::VSPowerAttack); }
-    void VSPowerAttack() { ++powerAttacks; }
-    int powerAttacks = 0;
-};
 
 /// The pointer's world (1280 x 720, a camera of size 5 at the origin: 72 pixels a world unit) with animation, the
 /// sweeps registered, a log of reports on the main camera and a hero that hears the VS power. The sheet "Test"
