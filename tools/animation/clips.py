@@ -1,7 +1,7 @@
 """Writes Zarn's clips and controller for each growth stage."""
 import math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
-from rig import Rig, PATHS, rot, wrap
+from rig import Rig, PATHS, reduce, rot, wrap
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
 ART = os.path.join(ROOT, 'art', 'Hero')
@@ -332,23 +332,6 @@ def channels(rig, p):
 
 LEGS = {'nearThigh', 'nearShin', 'nearFoot', 'farThigh', 'farShin', 'farFoot'}
 TOL = {'rotation': 0.25, 'x': 0.002, 'y': 0.002, 'scale.x': 0.002, 'scale.y': 0.002}
-
-def reduce(keys, tol):
-    """Drops keys that the straight line between their neighbours already gives, within tol."""
-    if len(keys) <= 2: return keys
-    out = [keys[0]]
-    i = 0
-    while i < len(keys) - 1:
-        j = i + 2
-        while j < len(keys):
-            t0, v0 = keys[i]; t1, v1 = keys[j]
-            if all(abs(v0 + (v1 - v0) * (keys[m][0] - t0) / (t1 - t0) - keys[m][1]) <= tol for m in range(i + 1, j)):
-                j += 1
-            else:
-                break
-        i = j - 1
-        out.append(keys[i])
-    return out
 
 def fmt(v, prop):
     if prop == 'rotation': s = '%.1f' % v

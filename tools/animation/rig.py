@@ -59,22 +59,44 @@ class Rig:
     def solve(self, side, target, body):
         """Thigh, shin and foot rotations (degrees) that put the ankle at `target` (root frame) with the foot at
         an angle `target[2]` from its rest in the world, under a body placed (x, y, rot, sx, sy)."""
-        leg = self.legs[side]
-        bx, by, br, sx, sy = body
-        q = rot(sub((target[0], target[1]), (bx, by)), -br)
-        q = (q[0] / sx, q[1] / sy)
-        d = sub(q, leg['T'])
-        L1, L2 = leg['L1'], leg['L2']
-        dist = min(max(length(d), abs(L1 - L2) + 1e-4), (L1 + L2) * 0.9995)
-        c = (L1 * L1 + dist * dist - L2 * L2) / (2 * L1 * dist)
-        alpha = math.degrees(math.acos(max(-1, min(1, c))))
-        th1 = ang(d) + leg['sign'] * alpha
-        knee = add(leg['T'], rot((L1, 0), th1))
-        th2 = ang(sub(q, knee))
-        dThigh = wrap(th1 - leg['a1'])
-        dShin = wrap(th2 - leg['a2'] - dThigh)
-        dFoot = wrap(target[2] - br - (th2 - leg['a2']))
-        return dThigh, dShin, dFoot
+        return solve_leg(self.legs[side], target, body)
+
+def solve_leg(leg, target, body):
+    """The two-bone solve of one leg (a dict with the hip T, lengths L1 and L2, rest angles a1 and a2 and the knee's
+    bend sign): thigh, shin and foot turns, degrees, that put the ankle at `target` (x, y, foot turn in the world)
+    under a body placed (x, y, rot, sx, sy). Shared by every rig that walks."""
+    bx, by, br, sx, sy = body
+    q = rot(sub((target[0], target[1]), (bx, by)), -br)
+    q = (q[0] / sx, q[1] / sy)
+    d = sub(q, leg['T'])
+    L1, L2 = leg['L1'], leg['L2']
+    dist = min(max(length(d), abs(L1 - L2) + 1e-4), (L1 + L2) * 0.9995)
+    c = (L1 * L1 + dist * dist - L2 * L2) / (2 * L1 * dist)
+    alpha = math.degrees(math.acos(max(-1, min(1, c))))
+    th1 = ang(d) + leg['sign'] * alpha
+    knee = add(leg['T'], rot((L1, 0), th1))
+    th2 = ang(sub(q, knee))
+    dThigh = wrap(th1 - leg['a1'])
+    dShin = wrap(th2 - leg['a2'] - dThigh)
+    dFoot = wrap(target[2] - br - (th2 - leg['a2']))
+    return dThigh, dShin, dFoot
+
+def reduce(keys, tol):
+    """Drops keys that the straight line between their neighbours already gives, within tol."""
+    if len(keys) <= 2: return keys
+    out = [keys[0]]
+    i = 0
+    while i < len(keys) - 1:
+        j = i + 2
+        while j < len(keys):
+            t0, v0 = keys[i]; t1, v1 = keys[j]
+            if all(abs(v0 + (v1 - v0) * (keys[m][0] - t0) / (t1 - t0) - keys[m][1]) <= tol for m in range(i + 1, j)):
+                j += 1
+            else:
+                break
+        i = j - 1
+        out.append(keys[i])
+    return out
 
 def fk_toe(rig, side, body, th, sh, ft):
     """World (root frame) toe and heel of a foot, for checking."""

@@ -5,24 +5,12 @@ the turn of any other piece by its name, and 'x'/'y' offsets of a piece as (name
 place of each ankle in the root's frame with the foot's turn in the world; the solver bends the leg to meet it, so a
 foot set down stays where it is whatever the body does.
 """
-import math, os, re, textwrap
+import math, os, re, sys, textwrap
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rig import W, add, ang, length, reduce, rot, solve_leg, sub, wrap
 
 EVENTS = os.environ.get('EVENTS', '1') == '1'  # 0: clips without their events, to look at them in a bare scene
-
-def W(p):  # sheet to world units, y up
-    return (p[0] / 100.0, -p[1] / 100.0)
-
-def sub(a, b): return (a[0] - b[0], a[1] - b[1])
-def add(a, b): return (a[0] + b[0], a[1] + b[1])
-def length(a): return math.hypot(a[0], a[1])
-def ang(a): return math.degrees(math.atan2(a[1], a[0]))
-def rot(a, deg):
-    r = math.radians(deg); c, s = math.cos(r), math.sin(r)
-    return (c * a[0] - s * a[1], s * a[0] + c * a[1])
-def wrap(d):
-    while d > 180: d -= 360
-    while d <= -180: d += 360
-    return d
 
 def smooth(x): x = max(0.0, min(1.0, x)); return x * x * (3 - 2 * x)
 EASES = {
@@ -87,22 +75,7 @@ class Rig:
 
     def solve(self, name, target, body):
         """Thigh, shin and foot turns (degrees) that put the ankle at target (x, y, foot turn) under the body."""
-        leg = self.legs[name]
-        bx, by, br, sx, sy = body
-        q = rot(sub((target[0], target[1]), (bx, by)), -br)
-        q = (q[0] / sx, q[1] / sy)
-        d = sub(q, leg['T'])
-        L1, L2 = leg['L1'], leg['L2']
-        dist = min(max(length(d), abs(L1 - L2) + 1e-4), (L1 + L2) * 0.9995)
-        c = (L1 * L1 + dist * dist - L2 * L2) / (2 * L1 * dist)
-        alpha = math.degrees(math.acos(max(-1, min(1, c))))
-        th1 = ang(d) + leg['sign'] * alpha
-        knee = add(leg['T'], rot((L1, 0), th1))
-        th2 = ang(sub(q, knee))
-        dThigh = wrap(th1 - leg['a1'])
-        dShin = wrap(th2 - leg['a2'] - dThigh)
-        dFoot = wrap(target[2] - br - (th2 - leg['a2']))
-        return dThigh, dShin, dFoot
+        return solve_leg(self.legs[name], target, body)
 
     def planted(self, pose, feet=None):
         """Every foot on the ground where it stands at rest, moved by feet[name] = (dx, lift, turn)."""
@@ -188,23 +161,6 @@ class Rig:
 
 
 TOL = {'rotation': 0.3, 'x': 0.003, 'y': 0.003, 'scale.x': 0.003, 'scale.y': 0.003}
-
-def reduce(keys, tol):
-    """Drops keys that the straight line between their neighbours already gives, within tol."""
-    if len(keys) <= 2: return keys
-    out = [keys[0]]
-    i = 0
-    while i < len(keys) - 1:
-        j = i + 2
-        while j < len(keys):
-            t0, v0 = keys[i]; t1, v1 = keys[j]
-            if all(abs(v0 + (v1 - v0) * (keys[m][0] - t0) / (t1 - t0) - keys[m][1]) <= tol for m in range(i + 1, j)):
-                j += 1
-            else:
-                break
-        i = j - 1
-        out.append(keys[i])
-    return out
 
 def fmt(v, prop):
     s = ('%.1f' if prop == 'rotation' else '%.3f') % v
