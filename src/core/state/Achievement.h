@@ -41,6 +41,9 @@ struct Achievement {
     Goal goal_id = Goal::MEAT;
     int goal_count = 0;
 
+    /// Equal in every field.
+    bool operator==(const Achievement&) const = default;
+
     /// Content: the attributes of an entry of the achievement table.
     static void describe(Schema<Achievement>& s);
     /// Saves: the elements of an `Achievement` item.
