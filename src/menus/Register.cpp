@@ -5,6 +5,7 @@
 #include "menus/intro/Register.h"
 #include "menus/main/Register.h"
 #include "menus/outro/Register.h"
+#include "menus/shop/Register.h"
 #include "menus/tips/Register.h"
 
 namespace zarn {
@@ -16,6 +17,7 @@ void registerMenusComponents() {
     registerMenusOutroComponents();
     registerMenusCutsceneComponents();
     registerMenusTipsComponents();
+    registerMenusShopComponents();
 }
 
 }  // namespace zarn
