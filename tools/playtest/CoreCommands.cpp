@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string>
+#include <utility>
 
 #include "CommandTable.h"
 #include "GivenSaves.h"
@@ -59,18 +61,35 @@ Value memberValue(const T& record, const std::string& member) {
     return Value::text(std::move(text));
 }
 
-Step givenHero(Arguments& args) {
-    const std::string member = memberName<HeroGameState>(args, "hero record");
-    const std::string value = args.token("VALUE").text;
+/// A member of the hero record and a value it takes, both checked while the script is read.
+std::pair<std::string, std::string> heroMemberAndValue(Arguments& args, const char* command) {
+    std::string member = memberName<HeroGameState>(args, "hero record");
+    std::string value = args.token("VALUE").text;
     HeroGameState check;
     xmlrecord::XmlContext context;
     if (!schema<HeroGameState>().setMemberText(check, member, value, context))
-        throw ScriptError("given hero: " + context.error());
-    return [member, value](Playtest& p) {
+        throw ScriptError(std::string(command) + ": " + context.error());
+    return {std::move(member), std::move(value)};
+}
+
+Step givenHero(Arguments& args) {
+    auto [member, value] = heroMemberAndValue(args, "given hero");
+    return [member = member, value = value](Playtest& p) {
         saves(p).editHero([&](HeroGameState& hero) {
             xmlrecord::XmlContext set;
             schema<HeroGameState>().setMemberText(hero, member, value, set);
         });
+    };
+}
+
+/// Changes a member of the live hero record, as a fixture between steps (the wallet before a purchase). The rules
+/// read the new value from then on; nothing is told of the change, so a display of it catches up at its next one.
+Step setHero(Arguments& args) {
+    auto [member, value] = heroMemberAndValue(args, "set hero");
+    return [member = member, value = value](Playtest& p) {
+        p.host();
+        xmlrecord::XmlContext set;
+        schema<HeroGameState>().setMemberText(manager().heroGameState, member, value, set);
     };
 }
 
@@ -147,6 +166,7 @@ Step givenFamiliar(Arguments&) {
 void addCoreCommands(CommandTable& table) {
     table.addCommand("given hero", givenHero);
     table.addCommand("given settings", givenSettings);
+    table.addCommand("set hero", setHero);
     table.addCommand("given completed", givenCompleted);
     table.addCommand("given familiar", givenFamiliar);
     table.addQuery("hero", [](Arguments& args) -> Query {
