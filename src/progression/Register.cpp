@@ -7,6 +7,7 @@
 #include "progression/adverts/GDPRPopUp.h"
 #include "progression/adverts/ResedAdPrefButton.h"
 #include "progression/adverts/RewardAds.h"
+#include "progression/missions/Register.h"
 #include "progression/results/Register.h"
 
 namespace zarn {
@@ -18,6 +19,7 @@ void registerProgressionComponents() {
     ComponentType::add<ResedAdPrefButton>("ResedAdPrefButton");
     ComponentType::add<RewardAds>("RewardAds");
     registerProgressionResultsComponents();
+    registerProgressionMissionsComponents();
 }
 
 }  // namespace zarn

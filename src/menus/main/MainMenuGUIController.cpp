@@ -73,6 +73,7 @@ void MainMenuGUIController::onCreate() {
     rewardAds = &RewardAds::instance();
     rewardAds->iconObject = adsButton;
     rewardAds->CheckIsMenuAdsReady();
+    manager().InitMissionsManager();
 }
 
 void MainMenuGUIController::onEnable() {

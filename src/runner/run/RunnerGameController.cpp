@@ -108,6 +108,7 @@ void RunnerGameController::onCreate() {
         loading->setActive(false);
     }
     rewardAds = &RewardAds::instance();
+    manager().InitMissionsManager();
 }
 
 void RunnerGameController::findSceneObjects() {
@@ -390,6 +391,18 @@ void RunnerGameController::SetControlsButtons() {
 
 float RunnerGameController::LevelTime() {
     return static_cast<float>(World::current().time().time) - startTime - vsTime;
+}
+
+bool RunnerGameController::IsRunGoing() const {
+    const GameManagerScript* manager = GameManagerScript::Instance();
+    if (!manager || manager->heroGameState.currentState != HeroGameState::HeroStates::alive) return false;
+    switch (currentGUIState) {
+        case guiStates::inactive:
+        case guiStates::winMenu:
+        case guiStates::gameOverMenu:
+        case guiStates::resurrectionMenu: return false;
+        default: return true;
+    }
 }
 
 Object* RunnerGameController::GetPauseDialog() {

@@ -10,6 +10,7 @@
 #include "platform/scene/Codec.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Schema.h"
+#include "progression/missions/IRunClock.h"
 #include "runner/pickups/BonusCollectScript.h"
 
 namespace zarn {
@@ -37,7 +38,7 @@ class WinLevelReward;
 ///
 /// The run clock and the power-up charges carried over a battle are statics: they outlive the scene, so a run
 /// continued after a battle keeps them. Timed waits count seconds of scaled game time unless they say otherwise.
-class RunnerGameController final : public GUIController, public IRunListener {
+class RunnerGameController final : public GUIController, public IRunListener, public IRunClock {
 public:
     /// Which dialog the player is in; drives the Back key.
     enum class guiStates {
@@ -67,6 +68,9 @@ public:
     void SetControlsButtons();
     /// Seconds of scaled game time since the fresh run began, less the time spent in battles.
     static float LevelTime();
+    float RunClockTime() const override { return LevelTime(); }
+    /// The hero is alive and no result, resurrection or battle hand-off has stopped the run.
+    bool IsRunGoing() const override;
     Object* GetPauseDialog();
     void SetPauseDialogActive(bool active);
     /// Eases the time scale to `value` on unscaled time.

@@ -90,6 +90,7 @@ void VSGameController::onCreate() {
         hero().increaseAdCounter();
     }
     resurrectAds = &RewardAds::instance();
+    manager().InitMissionsManager();
 }
 
 Object* VSGameController::createFighter(const std::string& path, const char* containerName) {
