@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "CommandTable.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Schema.h"
 #include "platform/scene/World.h"
 
 namespace zarn::playtest {
@@ -31,6 +33,22 @@ double seconds(Arguments& args) {
 /// Says why a query does not pass, for a failure's message.
 std::string mismatch(const ReadQuery& query, const Value& actual, const Comparison& test) {
     return fmt::format("{} is {}, expected {}", query.text, actual.str(), test.text());
+}
+
+/// A described field of a component, as its content would write it: a number when it reads as one.
+Value fieldValue(const Object& object, const std::string& type, const std::string& name) {
+    for (auto& c : object.components()) {
+        if (c->destroyed() || !c->type() || c->type()->name != type) continue;
+        const FieldInfo* field = c->type()->schema->field(name);
+        if (!field || !field->print) throw ScriptFailure(type + " has no field " + name);
+        const std::string text = field->print(c.get());
+        if (text == "true" || text == "false") return Value::boolean(text == "true");
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        if (!text.empty() && end == text.c_str() + text.size()) return Value::number(number);
+        return Value::text(text);
+    }
+    throw ScriptFailure(object.path() + " has no " + type);
 }
 
 void printTree(std::ostream& out, const Object& object, int depth) {
@@ -258,6 +276,17 @@ void addGenericQueries(CommandTable& table) {
     });
     table.addQuery("x", position(0));
     table.addQuery("y", position(1));
+    table.addQuery("field", [](Arguments& args) -> Query {
+        ObjectPath path(args.word("PATH"));
+        const std::string member = args.word("COMPONENT.FIELD");
+        const size_t dot = member.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == member.size())
+            throw ScriptError(
+                "field takes PATH and COMPONENT.FIELD, such as VS_heroLifeBar/Bar VSBarScript.CurrentValue");
+        return [path, type = member.substr(0, dot), name = member.substr(dot + 1)](Playtest& p) {
+            return fieldValue(existing(p, path), type, name);
+        };
+    });
 }
 
 }  // namespace zarn::playtest

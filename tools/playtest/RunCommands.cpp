@@ -9,6 +9,7 @@
 #include "core/state/Model.h"
 #include "platform/scene/World.h"
 #include "runner/run/RunnerGameController.h"
+#include "vs/combat/VSModel.h"
 
 namespace zarn::playtest {
 
@@ -48,20 +49,33 @@ Step startEndless(Arguments& args) {
 
 /// The game reaches its main menu when it has not started yet; then the blackboard is set as a level's battle
 /// trigger sets it (the run waits to go on after the fight, frozen at this moment), and the battle scene loads.
+/// "stage N" fights with the hero's body of stage N, as a run of a later chapter leaves it; otherwise the body is
+/// the one the last run used.
 Step startBattle(Arguments& args) {
     const double level = args.number("LEVEL");
     const double enemy = args.number("ENEMY");
     bool boss = false;
-    if (!args.done()) {
-        if (args.word("boss") != "boss") throw ScriptError("start battle takes LEVEL ENEMY and then only \"boss\"");
-        boss = true;
+    double stage = 0;
+    const char* usage = "start battle takes LEVEL ENEMY and then only \"boss\" and \"stage N\"";
+    while (!args.done()) {
+        const std::string word = args.word("boss|stage");
+        if (word == "boss" && !boss) {
+            boss = true;
+        } else if (word == "stage" && stage == 0) {
+            stage = args.number("STAGE");
+            if (stage < 1 || stage > 5 || stage != static_cast<int>(stage))
+                throw ScriptError("start battle's stage is a hero stage from 1 to 5");
+        } else {
+            throw ScriptError(usage);
+        }
     }
     args.end();
     if (level < 1 || level > 63 || level != static_cast<int>(level))
         throw ScriptError("start battle takes a level from 1 to 63");
     if (enemy < 1 || enemy > 8 || enemy != static_cast<int>(enemy))
         throw ScriptError("start battle takes an enemy from 1 to 8");
-    return [level = static_cast<int>(level), enemy = static_cast<int>(enemy), boss](Playtest& p) {
+    return [level = static_cast<int>(level), enemy = static_cast<int>(enemy), boss,
+            stage = static_cast<int>(stage)](Playtest& p) {
         if (!p.started()) {
             p.start("");
             const auto inMenu = [&p] {
@@ -76,9 +90,17 @@ Step startBattle(Arguments& args) {
         GameManagerScript::IsResumedOrRessurect = true;
         GameManagerScript::CURRENT_VS_ENEMY = enemy;
         GameManagerScript::BOSS_VS = boss ? enemy : 0;
+        if (stage != 0) GameManagerScript::Instance()->currentHeroState = stage;
         RunnerGameController::vsStartTime = static_cast<float>(p.host().world().time().time);
         p.start(Constants::GAME_SCENE_VS);
     };
+}
+
+/// The life a fighter has in the fight's numbers, which the bars show only at the end of each round.
+Query battleLife(Arguments& args) {
+    const std::string who = args.word("hero|enemy");
+    if (who != "hero" && who != "enemy") throw ScriptError("battle life takes hero or enemy");
+    return [hero = who == "hero"](Playtest&) { return Value::number(hero ? VSModel::LIFE_HERO : VSModel::LIFE_ENEMY); };
 }
 
 }  // namespace
@@ -87,6 +109,7 @@ void addRunCommands(CommandTable& table) {
     table.addCommand("start level", startLevel);
     table.addCommand("start endless", startEndless);
     table.addCommand("start battle", startBattle);
+    table.addQuery("battle life", battleLife);
 }
 
 }  // namespace zarn::playtest

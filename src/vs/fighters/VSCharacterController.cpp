@@ -70,6 +70,11 @@ void VSCharacterController::VSPowerAttack() {
     isVSPowerActive = true;
     blowPending_ = true;
     animator().setTrigger("Attack1");
+    ShowSuperBlow();
+}
+
+void VSCharacterController::ShowSuperBlow() {
+    if (isHero) animator().setBool("SuperAttack", true);
 }
 
 void VSCharacterController::Death() {
@@ -82,6 +87,7 @@ void VSCharacterController::AnimatorAttackEnd() {
     // plays it, a looping attack) must not move the fight on by two steps.
     if (!blowPending_) return;
     blowPending_ = false;
+    if (isHero) animator().setBool("SuperAttack", false);
     if (isVSPowerActive)
         controller.call("VSPowerAttack");
     else if (isFirstRoundAttack)
@@ -102,6 +108,17 @@ void VSCharacterController::AnimatorDeathEnd() {
 void VSCharacterController::AnimatorShowBlood() {
     if (controller.isMissHit()) return;
     if (BloodController* blood = bloodController.tryGet()) blood->showRandomBlood();
+    recoilOpponents();
+}
+
+void VSCharacterController::recoilOpponents() {
+    if (!World::exists()) return;
+    for (VSCharacterController* other : world().findAllOfType<VSCharacterController>()) {
+        if (other->isHero == isHero || other->deathPending_) continue;
+        // A fighter in the middle of its own blow finishes it: its attack clip carries the round's events.
+        if (other->blowPending_) continue;
+        other->animator().setTrigger("Hit");
+    }
 }
 
 void VSCharacterController::AnimatorPlayJawSnapSound() {

@@ -101,6 +101,9 @@ public:
 
     /// The hero's VS-power attack: its attack clip ends with the controller's VSPowerAttack.
     void VSPowerAttack();
+    /// The hero's blow just asked for is a super attack: it plays the hero's "SuperAttack" clip, a wider
+    /// wind-up and a heavier bite, instead of the ordinary one. The fight's numbers do not change.
+    void ShowSuperBlow();
     void SetIsFirstRoundAttack(bool value) { isFirstRoundAttack = value; }
     /// Enters "Idle" from its start, without touching the speed (the group starts its members' idles).
     void PlayIdle();
@@ -117,6 +120,8 @@ private:
     void onStart() override;
     /// The animator, found on the same object when not yet known. Required content: throws without one.
     Animator& animator();
+    /// Every opponent still standing reels from this fighter's blow: the target, or the whole pack.
+    void recoilOpponents();
 
     bool blowPending_ = false;   ///< a blow was asked for and its end not yet reported
     bool deathPending_ = false;  ///< a death was asked for and its end not yet reported

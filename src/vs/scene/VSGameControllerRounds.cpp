@@ -55,7 +55,10 @@ void VSGameController::SuperAttack() {
         return;
     }
     VSModel::LIFE_ENEMY -= CalculateDamage(true);
-    if (heroController) heroController->Attack(false, true);
+    if (heroController) {
+        heroController->Attack(false, true);
+        if (auto* hero = dynamic_cast<VSCharacterController*>(heroController.tryGet())) hero->ShowSuperBlow();
+    }
     ShowPopup(TextPopups::SUPER_ATTACK);
 }
 
