@@ -4,6 +4,7 @@
 #include "BotCommands.h"
 #include "CoreCommands.h"
 #include "GenericCommands.h"
+#include "MissionCommands.h"
 #include "RunCommands.h"
 
 namespace zarn::playtest {
@@ -14,6 +15,7 @@ void addAllCommands(CommandTable& table) {
     addAdvertCommands(table);
     addBotCommands(table);
     addCoreCommands(table);
+    addMissionCommands(table);
     addRunCommands(table);
 }
 
