@@ -2,6 +2,7 @@
 
 #include "ShopFixture.h"
 #include "menus/shop/MeatList.h"
+#include "menus/shop/NewRewardsList.h"
 #include "menus/shop/PackStoreRow.h"
 #include "menus/shop/SingleStoreRow.h"
 #include "menus/shop/StoreList.h"
@@ -131,6 +132,22 @@ TEST_F(CatalogueTest, OwnedPowerUpsOpenBoughtWithoutButtons) {
     EXPECT_TRUE(multipack.boughtItem->activeSelf());
     EXPECT_FALSE(shown(multipack.buyButtonDiamond));
     EXPECT_TRUE(shown(row<SingleStoreRow>("inside_biller.vspower").buyButtonDiamond));
+}
+
+TEST_F(CatalogueTest, TheRewardsListKeepsItsRowTemplateWithItsParts) {
+    openShop();
+    Object& holder = build(R"(<object name="Rewards"><NewRewardsList/></object>)");
+    auto* list = holder.get<NewRewardsList>();
+    AppInfoRow* row = list->GetRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(list->GetRow(), row) << "loaded once";
+    EXPECT_NE(row->TitleText(), nullptr);
+    EXPECT_NE(row->RewardCountText(), nullptr);
+    EXPECT_NE(row->Icon(), nullptr);
+    Object& made = instantiate(row->object());
+    list->addItemToList(made);
+    list->CreateList();
+    EXPECT_GT(list->boxColliderHeight(), 0.0f);
 }
 
 }  // namespace

@@ -112,6 +112,25 @@ TEST_F(ShopSceneTest, ASocialRewardPaysOnceAndStaysTaken) {
     EXPECT_EQ(hero().DiamondsCount(), 1);
 }
 
+TEST_F(ShopSceneTest, TheOtherSocialListOffersOnlyWhatIsLeftAndTakesOutWhatIsPaid) {
+    openShop();
+    hero().likeQuorvelFBPage = true;
+    Object& holder = build(R"(<object name="Others"><SocialScrollView row="Shop/SocialRow"/></object>)");
+    auto& list = *holder.get<SocialScrollView>();
+    ASSERT_EQ(list.items().size(), 3u) << "the reward taken already is left out";
+    EXPECT_FALSE(list.list[2]);
+    ASSERT_TRUE(list.list[3]);
+    std::vector<bool> heard;
+    list.listLoading.subscribe([&heard](bool resting) { heard.push_back(resting); });
+
+    list.list[3]->get<SocialRow>()->buttonTriger();
+    EXPECT_TRUE(hero().visitQuorvelPage);
+    EXPECT_EQ(hero().DiamondsCount(), 1);
+    wait(2.5f);
+    EXPECT_EQ(list.items().size(), 2u);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
 TEST_F(ShopSceneTest, BackAndTheEscapeKeyLeaveForTheMenu) {
     StoreController& shop = openShop();
     source_.keyDown(KeyCode::Escape);
