@@ -8,6 +8,7 @@
 #include "progression/adverts/ResedAdPrefButton.h"
 #include "progression/adverts/RewardAds.h"
 #include "progression/missions/Register.h"
+#include "progression/missions/RegisterViews.h"
 #include "progression/results/Register.h"
 
 namespace zarn {
@@ -20,6 +21,7 @@ void registerProgressionComponents() {
     ComponentType::add<RewardAds>("RewardAds");
     registerProgressionResultsComponents();
     registerProgressionMissionsComponents();
+    registerMissionViewComponents();
 }
 
 }  // namespace zarn

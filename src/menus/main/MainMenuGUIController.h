@@ -9,6 +9,7 @@
 #include "core/state/StagesEnum.h"
 #include "menus/main/GameStage.h"
 #include "platform/scene/Schema.h"
+#include "progression/missions/IMissionPanelHolder.h"
 
 namespace zarn {
 
@@ -24,7 +25,7 @@ class ScreenRelativePosition;
 ///
 /// The panels are children of the controller's object, found by path when it wakes; the stage and level tiles are
 /// made by the widgets on "MenuPlay" when it starts.
-class MainMenuGUIController final : public GUIController {
+class MainMenuGUIController final : public GUIController, public IMissionPanelHolder {
 public:
     enum class guiStates {
         playMenu = 0,
@@ -50,6 +51,8 @@ public:
     void BackAction();
     /// "MenuPlay/SwitchModeButtons", where the missions view hangs in this scene.
     Object* GetSwitchModeButtons();
+    /// The mission panel hangs under the story/endless switch.
+    Object* MissionPanelHolder() override { return GetSwitchModeButtons(); }
     /// The free-diamond advert icon has come up: the first time ever, a hint points at it.
     void ShowTutorialGetFree();
 

@@ -16,7 +16,17 @@ class TextRenderer;
 /// (the completed mark), "Canvas/DescriptionText" and "Canvas/ProgressText".
 class MissionRow : public Component {
 public:
-    static void describe(Schema<MissionRow>& s);
+    static void describe(Schema<MissionRow>& s) { describeRow(s); }
+    /// The row's fields and methods, for the rows' own types too.
+    template <class T>
+    static void describeRow(Schema<T>& s) {
+        s.field("iconAmount", &MissionRow::iconAmount)
+            .method("UpdateContent", &MissionRow::UpdateContent)
+            .method("ShowIcon", &MissionRow::ShowIcon)
+            .method("HideIcons", &MissionRow::HideIcons)
+            .method("SetFinished", &MissionRow::SetFinished)
+            .method("SetFailed", &MissionRow::SetFailed);
+    }
 
     /// The icon of a mission kind, 1 to 12: several kinds share a picture (every power-up pickup, for one).
     static int IconFor(Mission::MissionTargets kind);
@@ -52,7 +62,8 @@ protected:
     void onCreate() override;
 
 private:
-    /// Finds the children once; onCreate does it, and so does the first call that comes before it.
+    /// Finds the children and clears the row, once: when the row wakes, or at the first call that comes before
+    /// that (a row made under a hidden dialog wakes only when the dialog is first shown, after its content).
     void collect();
     bool collected_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/scene/Codec.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Schema.h"
+#include "progression/missions/IMissionPanelHolder.h"
 #include "progression/missions/IRunClock.h"
 #include "runner/pickups/BonusCollectScript.h"
 
@@ -38,7 +39,10 @@ class WinLevelReward;
 ///
 /// The run clock and the power-up charges carried over a battle are statics: they outlive the scene, so a run
 /// continued after a battle keeps them. Timed waits count seconds of scaled game time unless they say otherwise.
-class RunnerGameController final : public GUIController, public IRunListener, public IRunClock {
+class RunnerGameController final : public GUIController,
+                                   public IRunListener,
+                                   public IMissionPanelHolder,
+                                   public IRunClock {
 public:
     /// Which dialog the player is in; drives the Back key.
     enum class guiStates {
@@ -72,6 +76,8 @@ public:
     /// The hero is alive and no result, resurrection or battle hand-off has stopped the run.
     bool IsRunGoing() const override;
     Object* GetPauseDialog();
+    /// The mission panel hangs in the pause dialog.
+    Object* MissionPanelHolder() override { return GetPauseDialog(); }
     void SetPauseDialogActive(bool active);
     /// Eases the time scale to `value` on unscaled time.
     void setTimeSpeed(float value);

@@ -12,6 +12,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Schema.h"
+#include "progression/missions/IMissionPanelHolder.h"
 #include "vs/fighters/IVSCharacter.h"
 #include "vs/fighters/VSCharacterController.h"
 
@@ -33,7 +34,7 @@ class VSDifficultLevel;
 ///
 /// A fight is decided once: from the moment one side has won or lost, further ends, deaths and VS power presses
 /// are ignored, so nothing is paid, counted or spent twice. Timed waits count seconds of scaled game time.
-class VSGameController final : public GUIController, public ICutsceneListener {
+class VSGameController final : public GUIController, public ICutsceneListener, public IMissionPanelHolder {
 public:
     /// What the screen shows; drives the Back key.
     enum class guiStates {
@@ -95,6 +96,8 @@ public:
     void EndCutscene() override;
     /// "GUI"/"PauseDialog", looked up once.
     Object* GetPauseDialog();
+    /// The mission panel hangs in the pause dialog.
+    Object* MissionPanelHolder() override { return GetPauseDialog(); }
     bool GetIsMissHit() const { return isMissHit; }
     /// The hero fighter; null before the fight is built.
     VSCharacterController* GetHeroController() const;
