@@ -2,6 +2,7 @@
 
 #include "core/scenes/IAdsManager.h"
 #include "platform/scene/ComponentType.h"
+#include "progression/achievements/Register.h"
 #include "progression/adverts/AdsManager.h"
 #include "progression/adverts/AdvertCard.h"
 #include "progression/adverts/GDPRPopUp.h"
@@ -19,6 +20,7 @@ void registerProgressionComponents() {
     ComponentType::add<GDPRPopUp>("GDPRPopUp");
     ComponentType::add<ResedAdPrefButton>("ResedAdPrefButton");
     ComponentType::add<RewardAds>("RewardAds");
+    registerProgressionAchievementsComponents();
     registerProgressionResultsComponents();
     registerProgressionMissionsComponents();
     registerMissionViewComponents();

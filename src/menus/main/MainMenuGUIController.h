@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scenes/GUIController.h"
+#include "core/state/Achievement.h"
 #include "core/state/StagesEnum.h"
 #include "menus/main/GameStage.h"
 #include "platform/scene/Schema.h"
@@ -22,6 +23,8 @@ class ScreenRelativePosition;
 /// the scene by its object's name and the Back key, slides the settings panel in and out, opens at most one popup
 /// (rate the game, the plus edition) each time the menu opens, and hands the player's choice to the next scene
 /// through the game manager's blackboard: the mode, the level, the open level grid and the media flag.
+/// Markers on both scores buttons show while a reached achievement waits to be claimed; the achievements reached
+/// since the last visit are announced by a popup of their own when no other popup opens.
 ///
 /// The panels are children of the controller's object, found by path when it wakes; the stage and level tiles are
 /// made by the widgets on "MenuPlay" when it starts.
@@ -147,6 +150,8 @@ private:
     void checkPopupsToDisplay();
     bool CheckRatePopUp();
     bool CheckPromotionPopup();
+    void ShowAchievementPopup();
+    void generateAchievmentRow(const Achievement& achievement, float startPosition, Object& panel);
     void ClosePopups();
     void closeAdsButtonTutorial();
     void OpenPlusVersionLink();

@@ -1,4 +1,5 @@
-// The popups the main menu may open as the player comes back to it: rating the game, or the plus edition.
+// The popups the main menu may open as the player comes back to it: rating the game, the plus edition, or the
+// achievements reached since the last visit.
 
 #include <spdlog/spdlog.h>
 
@@ -8,8 +9,12 @@
 #include "core/state/GameManagerScript.h"
 #include "menus/main/MainMenuGUIController.h"
 #include "platform/content/Assets.h"
+#include "platform/render/Drawable.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
+#include "progression/achievements/AchievementRow.h"
+#include "progression/achievements/BlinksManager.h"
 
 namespace zarn {
 
@@ -24,8 +29,13 @@ int today() {
 }  // namespace
 
 void MainMenuGUIController::checkPopupsToDisplay() {
-    if (CheckRatePopUp()) return;
-    CheckPromotionPopup();
+    // Asking also queues what was reached since the last visit, for the popup below.
+    AchievementData* achievements = manager().achievementsData();
+    const bool prizeWaiting = achievements && achievements->anyPrizeToObtain();
+    setShown(attention_3, prizeWaiting);
+    setShown(attention_4, prizeWaiting);
+    if (CheckRatePopUp() || CheckPromotionPopup()) return;
+    if (achievements && !achievements->getListWithUnlockedAchievements().empty()) ShowAchievementPopup();
 }
 
 bool MainMenuGUIController::CheckRatePopUp() {
@@ -64,6 +74,65 @@ bool MainMenuGUIController::CheckPromotionPopup() {
     manager().SaveHero();
     currentState = guiStates::plusVersionPopup;
     return true;
+}
+
+void MainMenuGUIController::ShowAchievementPopup() {
+    AchievementData& achievements = *manager().achievementsData();
+    const std::vector<Achievement> queued = achievements.getListWithUnlockedAchievements();
+    if (queued.empty()) return;
+    Object* popupHolder = world().find("AchievementsObject");
+    Object* panel = popupHolder && !popupHolder->children().empty() ? popupHolder->children()[0].get() : nullptr;
+    if (!panel) {
+        spdlog::error("MainMenuGUIController: no AchievementsObject with a popup panel");
+        return;
+    }
+    panel->setActive(true);
+
+    for (const Achievement& reached : queued)
+        for (Achievement& tier : achievements.structure) {
+            if (tier != reached) continue;
+            if (CoreServices::exists())
+                CoreServices::current().system.analytics.customEvent(
+                    "Achievement", {{"Unlocked", tier.title}, {"rank", std::to_string(tier.rank)}});
+            tier.wasShownToUser = true;
+            manager().SaveAchievements();
+        }
+
+    // One row in the middle of the panel, or the first two of several.
+    if (queued.size() == 1) {
+        generateAchievmentRow(queued[0], -0.13f, *panel);
+    } else {
+        generateAchievmentRow(queued[0], 0.86f, *panel);
+        generateAchievmentRow(queued[1], -1.64f, *panel);
+    }
+
+    achievements.clearUnlockedAchievementsList();
+    manager().SaveAchievements();
+    currentState = guiStates::achievementPopup;
+    Instance = this;
+}
+
+void MainMenuGUIController::generateAchievmentRow(const Achievement& achievement, float startPosition, Object& panel) {
+    Object* rowTemplate = world().assets().loadTemplate("Scores/achievement_row_main_menu");
+    if (!rowTemplate) {
+        spdlog::error("MainMenuGUIController: no template Scores/achievement_row_main_menu");
+        return;
+    }
+    Object& copy = instantiate(*rowTemplate, &panel, {0.0f, startPosition, 0.0f});
+    if (auto* row = copy.get<AchievementRow>()) {
+        row->rank = achievement.rank;
+        row->title = achievement.title;
+        row->rowName = achievement.description;
+        row->category = achievement.type;
+        row->original = achievement;
+        row->progress = 100;
+        row->Refresh();
+    }
+    std::vector<Drawable*> drawables;
+    copy.getAllInChildren(drawables, true);
+    for (Drawable* drawable : drawables) drawable->sortingLayer = "UI";
+    if (Object* blinks = copy.child("bar/GetPrize/blinks"))
+        if (auto* sparkles = blinks->get<BlinksManager>()) sparkles->Blink(achievement.rank);
 }
 
 void MainMenuGUIController::ClosePopups() {

@@ -107,6 +107,7 @@ TEST(ButtonTable, TheScenesButtonsMeetTheirOwnRows) {
         {"m_TutorialsVsButton", 15},
         {"ChooseControls", 2},
         {"getFree", 20},
+        {"btnOk", 22},
         {"StageTile", 17},
         {"LevelTile", 0},  // renamed Level_<stage>_<n> when made
     };
