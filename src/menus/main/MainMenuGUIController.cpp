@@ -18,6 +18,8 @@
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
 #include "progression/adverts/RewardAds.h"
+#include "progression/currency/EnoughMeatsToBuy.h"
+#include "progression/currency/PointsManager.h"
 
 namespace zarn {
 
@@ -69,6 +71,7 @@ void MainMenuGUIController::onCreate() {
     attention_3 = o.child("Btns/Buttons/ScoreButton/attention_3");
     attention_4 = o.child("Buttons_right/ScoreButton/attention_4");
     if (Object* fader = world().find("ScreenFader")) screenFader = fader->get<ScreenFaderController>();
+    if (Object* bar = world().find("PointsFieldsManager")) pointsManager = bar->get<PointsManager>();
 
     rewardAds = &RewardAds::instance();
     rewardAds->iconObject = adsButton;
@@ -135,9 +138,10 @@ void MainMenuGUIController::onStart() {
         manager().isMediaOpened = false;
         showMedia();
     }
-    // The cave markers wait for the cave's prices.
-    setShown(attention_1, false);
-    setShown(attention_2, false);
+    // The cave buttons sparkle while an upgrade there is affordable.
+    const bool upgrade = EnoughMeatsToBuy(manager().heroGameState).checkForAll();
+    setShown(attention_1, upgrade);
+    setShown(attention_2, upgrade);
 }
 
 void MainMenuGUIController::onFrame() {

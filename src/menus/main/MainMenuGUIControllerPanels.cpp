@@ -10,6 +10,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
+#include "progression/currency/PointsManager.h"
 
 namespace zarn {
 
@@ -27,6 +28,7 @@ void MainMenuGUIController::showPlayMenu() {
     for (const Ref<Object>& shown : {switchModeButtons, MenuPlay, ButtonBack}) setShown(shown, true);
     setShown(MenuStart, false);
     setShown(Buttons, false);
+    hideBarPanels();
     setActiveSocialButtons();
     SetModesLayout();
 }
@@ -35,6 +37,7 @@ void MainMenuGUIController::ClosePlay() {
     currentState = guiStates::startMenu;
     setShown(MenuStart, true);
     setShown(Buttons, true);
+    showBarPanels();
     setShown(MenuPlay, false);
     setShown(ButtonBack, false);
     setActiveSocialButtons();
@@ -46,6 +49,7 @@ void MainMenuGUIController::showSettingsMenu() {
     setShown(MenuSettings, true);
     setShown(ButtonBack, true);
     setShown(Buttons, false);
+    hideBarPanels();
     disableAdsButton();
     setActiveSocialButtons();
     if (settingsMenuPosition) settingsMenuPosition->verticalMargin = outMenuMargin;
@@ -58,6 +62,7 @@ void MainMenuGUIController::ShowStartMenu() {
     destinationState = guiStates::startMenu;
     setShown(MenuStart, true);
     setShown(Buttons, true);
+    showBarPanels();
     setShown(ButtonBack, false);
     setActiveSocialButtons();
     if (startMenuPosition) startMenuPosition->verticalMargin = outMenuMargin;
@@ -70,6 +75,7 @@ void MainMenuGUIController::ShowAboutDialog() {
     setShown(ButtonBack, true);
     for (const Ref<Object>& hidden : {MenuSettings, MenuStart, ExitDialog, Buttons_right, Buttons})
         setShown(hidden, false);
+    hideBarPanels();
     disableAdsButton();
     setActiveSocialButtons();
     setFade(0.75f);
@@ -79,6 +85,7 @@ void MainMenuGUIController::CloseAbout() {
     currentState = guiStates::startMenu;
     setShown(MenuStart, true);
     setShown(Buttons, true);
+    showBarPanels();
     setShown(AboutObject, false);
     setShown(ButtonBack, false);
     setActiveSocialButtons();
@@ -128,6 +135,7 @@ void MainMenuGUIController::showLevel(stagesEnum stage) {
     for (const Ref<Object>& shown : {Buttons_right, stageTable, switchModeButtons, MenuPlay, ButtonBack})
         setShown(shown, true);
     for (const Ref<Object>& hidden : {MenuStart, MediaButtons, Buttons}) setShown(hidden, false);
+    hideBarPanels();
     setActiveSocialButtons();
     SetModesLayout();
     loadLevel(stage);
@@ -237,6 +245,14 @@ void MainMenuGUIController::setActiveSocialButtons() {
         if (Object* info = SocialButtons->child("Facebook/Info")) info->setActive(false);
         if (Object* border = SocialButtons->child("Facebook/border")) border->setActive(false);
     }
+}
+
+void MainMenuGUIController::showBarPanels() {
+    if (PointsManager* bar = pointsManager.tryGet()) bar->showPanels();
+}
+
+void MainMenuGUIController::hideBarPanels() {
+    if (PointsManager* bar = pointsManager.tryGet()) bar->hidePanels();
 }
 
 void MainMenuGUIController::disableAdsButton() {
