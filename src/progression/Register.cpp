@@ -8,6 +8,7 @@
 #include "progression/adverts/GDPRPopUp.h"
 #include "progression/adverts/ResedAdPrefButton.h"
 #include "progression/adverts/RewardAds.h"
+#include "progression/currency/Register.h"
 #include "progression/missions/Register.h"
 #include "progression/missions/RegisterViews.h"
 #include "progression/results/Register.h"
@@ -22,6 +23,7 @@ void registerProgressionComponents() {
     ComponentType::add<RewardAds>("RewardAds");
     registerProgressionAchievementsComponents();
     registerProgressionResultsComponents();
+    registerProgressionCurrencyComponents();
     registerProgressionMissionsComponents();
     registerMissionViewComponents();
 }

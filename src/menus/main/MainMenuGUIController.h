@@ -14,6 +14,7 @@
 
 namespace zarn {
 
+class PointsManager;
 class RewardAds;
 class ScreenFaderController;
 class ScreenRelativePosition;
@@ -100,6 +101,7 @@ public:
     float currentVelocity = 0;
     float currentVelocity2 = 0;
     std::map<std::string, Ref<Object>> levels;  ///< the level tiles by name
+    Ref<PointsManager> pointsManager;           ///< the currency bar, "PointsFieldsManager"
     stagesEnum whatStage = stagesEnum::none;
     bool isAcitve = false;
     std::vector<GameStage> stages;
@@ -142,6 +144,10 @@ private:
     void enableOutroButton();
     void setActiveSocialButtons();
     void disableAdsButton();
+    /// The currency bar's panels slide on or off the view: off while a panel covers it (settings, about) and while
+    /// the lands and their levels fill the top of the view.
+    void showBarPanels();
+    void hideBarPanels();
     void SetStageLayot(bool shown);
     static int stageToInt(stagesEnum stage) { return static_cast<int>(stage); }
     void slide();
