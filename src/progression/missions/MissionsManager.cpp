@@ -12,6 +12,9 @@
 #include "platform/scene/World.h"
 #include "platform/storage/PreferencesStore.h"
 #include "progression/missions/IRunClock.h"
+#include "progression/missions/MissionPresentView.h"
+#include "progression/missions/MissionRewardRow.h"
+#include "progression/missions/MissionView.h"
 #include "progression/results/WinLevelReward.h"
 
 namespace zarn {
@@ -385,11 +388,21 @@ void MissionsManager::showRewardPanel(int reward) {
 
 // The views ------------------------------------------------------------------------------------------------
 
-// The mission views come with their templates.
-void MissionsManager::InitView() {}
-void MissionsManager::UpdateView() {}
-void MissionsManager::ShowActiveMissions() {}
-void MissionsManager::PrepareRewardRow() {}
-void MissionsManager::showRewardRow(Mission& /*mission*/) {}
+void MissionsManager::InitView() {
+    if (sceneHasMissionPanel()) MissionView::Instance().InitView();
+}
+
+void MissionsManager::UpdateView() {
+    if (sceneHasMissionPanel()) MissionView::Instance().UpdateView();
+}
+
+void MissionsManager::ShowActiveMissions() {
+    if (inScene(Constants::GAME_SCENE_RUN)) MissionPresentView::Instance().ShowActiveMissions();
+}
+
+void MissionsManager::PrepareRewardRow() { MissionRewardRow::PrepareRewardRow(); }
+
+// Straight to the reward row: asking a scene without a mission panel for one would leave a stray panel there.
+void MissionsManager::showRewardRow(Mission& mission) { MissionRewardRow::Instance().ShowReward(mission); }
 
 }  // namespace zarn
