@@ -243,14 +243,20 @@ Routine MissionsManager::timeLimitRoutine() {
 
 // Counting -------------------------------------------------------------------------------------------------
 
-void MissionsManager::advance(Kind kind, float change) {
+template <class Count>
+void MissionsManager::walk(Kind kind, Count count) {
     // Finishing changes states only, never the list, so the walk is safe; a copy keeps it so regardless.
     const std::vector<Mission*> missions = activeMissions;
-    for (Mission* mission : missions) {
-        if (mission->MissionTarget() != kind || mission->MissionState() != State::active) continue;
-        mission->setProgressValue(mission->ProgressValue() + change);
-        if (mission->TargetValue() <= mission->ProgressValue()) MissionFinished(*mission);
-    }
+    for (Mission* mission : missions)
+        if (mission->MissionTarget() == kind && mission->MissionState() == State::active && count(*mission))
+            MissionFinished(*mission);
+}
+
+void MissionsManager::advance(Kind kind, float change) {
+    walk(kind, [change](Mission& mission) {
+        mission.setProgressValue(mission.ProgressValue() + change);
+        return mission.TargetValue() <= mission.ProgressValue();
+    });
 }
 
 void MissionsManager::UpdateScore(float value) {
@@ -263,23 +269,19 @@ void MissionsManager::MeatCollect(int increaseValue) {
 
 void MissionsManager::UpdateDistance(float value) {
     if (!listensForDistanceChange) return;
-    const std::vector<Mission*> missions = activeMissions;
-    for (Mission* mission : missions) {
-        if (mission->MissionTarget() != Kind::distance || mission->MissionState() != State::active) continue;
-        mission->setProgressValue(mission->ProgressValue() + value - mission->ProgressStartValue());
-        mission->setProgressStartValue(value);
-        if (mission->TargetValue() <= mission->ProgressValue()) MissionFinished(*mission);
-    }
+    walk(Kind::distance, [value](Mission& mission) {
+        mission.setProgressValue(mission.ProgressValue() + value - mission.ProgressStartValue());
+        mission.setProgressStartValue(value);
+        return mission.TargetValue() <= mission.ProgressValue();
+    });
 }
 
 void MissionsManager::UpdateRunTime(float value) {
     if (!listensForRunTime) return;
-    const std::vector<Mission*> missions = activeMissions;
-    for (Mission* mission : missions) {
-        if (mission->MissionTarget() != Kind::runTime || mission->MissionState() != State::active) continue;
-        mission->setProgressValue(value);
-        if (value >= mission->TargetValue()) MissionFinished(*mission);
-    }
+    walk(Kind::runTime, [value](Mission& mission) {
+        mission.setProgressValue(value);
+        return value >= mission.TargetValue();
+    });
 }
 
 void MissionsManager::UpdatePowerUps() {

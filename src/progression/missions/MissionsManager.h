@@ -89,7 +89,11 @@ private:
     void UpdateView();
     void ShowActiveMissions();
     void showRewardRow(Mission& mission);
-    /// Adds `change` to each active mission of the kind and finishes those that reach their target.
+    /// Counts on each active mission of the kind (`count` says whether it has reached its target) and finishes
+    /// those that have.
+    template <class Count>
+    void walk(Mission::MissionTargets kind, Count count);
+    /// Adds `change` to each active mission of the kind.
     void advance(Mission::MissionTargets kind, float change);
     /// The catalogue as the record's lists, every reward looked up.
     std::vector<std::vector<Mission>> savedLists();
