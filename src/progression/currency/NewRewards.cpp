@@ -25,6 +25,10 @@ void NewRewards::onEnable() {
     setShown(DailyReward, GameManagerScript::Instance()->heroGameState.DailyRewardAvaiable());
 }
 
+void NewRewards::onDisable() {
+    if (Instance.tryGet() == this) GUIController::onDisable();
+}
+
 void NewRewards::ButtonClick(std::string name) {
     if (name == "DailyReward") claim();
 }

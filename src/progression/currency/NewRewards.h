@@ -22,6 +22,9 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+    /// Not the base's: the panel never takes the scene's receiver, so hiding it (with the start panel) leaves the
+    /// receiver alone.
+    void onDisable() override;
     void claim();
 };
 

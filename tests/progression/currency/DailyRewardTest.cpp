@@ -49,6 +49,15 @@ TEST_F(DailyReward, ADiamondADayClaimedOnceAndOfferedAgainTheNextDay) {
     EXPECT_EQ(hero().DiamondsCount(), 2);
 }
 
+TEST_F(DailyReward, HidingThePanelLeavesTheScenesReceiverAlone) {
+    NewRewards& gift = openMenu();
+    Object& menu = world().createObject("Menu");
+    auto& receiver = menu.add<NewRewards>();  // any controller will do
+    GUIController::Instance = &receiver;
+    gift.object().setActive(false);
+    EXPECT_EQ(GUIController::getInstance(), &receiver);
+}
+
 TEST_F(DailyReward, OtherNamesDoNothing) {
     NewRewards& gift = openMenu();
     gift.ButtonClick("Daily");
