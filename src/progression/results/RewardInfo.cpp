@@ -19,17 +19,28 @@ void RewardInfo::onCreate() {
     if (Object* title = object().child("TitleText")) countText = Ref<TextRenderer>(title->get<TextRenderer>());
     if (Object* texture = object().child("texture")) rewardSprite = Ref<SpriteRenderer>(texture->get<SpriteRenderer>());
     spdlog::debug("Tworze sie");
+    // A kind and a count given as content show from the start, as those set later do.
+    showCount();
+    showKind();
 }
 
 void RewardInfo::setRewardCount(int count) {
     rewardCount = count;
-    if (TextRenderer* text = countText.tryGet()) text->text = std::to_string(count);
+    showCount();
 }
 
 void RewardInfo::setTypeReward(RewardType type) {
     typeReward = type;
     spdlog::debug("setter");
-    const auto index = static_cast<std::size_t>(type);
+    showKind();
+}
+
+void RewardInfo::showCount() {
+    if (TextRenderer* text = countText.tryGet()) text->text = std::to_string(rewardCount);
+}
+
+void RewardInfo::showKind() {
+    const auto index = static_cast<std::size_t>(typeReward);
     if (SpriteRenderer* sprite = rewardSprite.tryGet(); sprite && index < Sprites.size())
         sprite->sprite = Sprites[index];
 }

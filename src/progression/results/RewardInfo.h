@@ -54,6 +54,8 @@ private:
     void onCreate() override;
     void onStart() override;
     void finish() override;
+    void showCount();
+    void showKind();
 };
 
 template <>

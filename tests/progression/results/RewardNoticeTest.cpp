@@ -76,6 +76,15 @@ TEST_F(Notices, ThePooledDiamondNoticeShowsItsNumberAndGoesBackToThePool) {
     EXPECT_EQ(CountSpawned(prefab.self()), 0);
 }
 
+TEST_F(Notices, ARewardNoticeShowsTheKindAndCountItsContentGives) {
+    Object& notice = build(R"(<object name="Reward">
+  <RewardInfo Sprites="Test/toothOff, Test/toothOn" typeReward="DOUBLE_JUMP" rewardCount="4"/>
+  <object name="TitleText"><TextRenderer text="0"/></object>
+  <object name="texture"><SpriteRenderer sprite="Test/toothOff"/></object></object>)");
+    EXPECT_EQ(textOf(notice, "TitleText"), "4");
+    EXPECT_EQ(spriteOf(*notice.child("texture")), "on");
+}
+
 TEST_F(Notices, ARewardNoticeShowsTheIconOfItsKindAndItsCountThenGoes) {
     Object& notice = build(R"(<object name="Reward" active="false">
   <RewardInfo Sprites="Test/toothOff, Test/toothOn"/>
