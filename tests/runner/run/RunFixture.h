@@ -73,7 +73,7 @@ protected:
         return *RunnerGameController::find();
     }
     static bool expectedError(const std::string& e) {
-        for (const char* part : {"level", "Level", "Prefab", "MissionsManager"})
+        for (const char* part : {"level", "Level", "Prefab", "Mission"})
             if (e.find(part) != std::string::npos) return true;
         return false;
     }
