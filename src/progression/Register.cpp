@@ -9,6 +9,7 @@
 #include "progression/adverts/ResedAdPrefButton.h"
 #include "progression/adverts/RewardAds.h"
 #include "progression/currency/Register.h"
+#include "progression/lottery/Register.h"
 #include "progression/missions/Register.h"
 #include "progression/missions/RegisterViews.h"
 #include "progression/results/Register.h"
@@ -23,6 +24,7 @@ void registerProgressionComponents() {
     ComponentType::add<RewardAds>("RewardAds");
     registerProgressionAchievementsComponents();
     registerProgressionResultsComponents();
+    registerProgressionLotteryComponents();
     registerProgressionCurrencyComponents();
     registerProgressionMissionsComponents();
     registerMissionViewComponents();
