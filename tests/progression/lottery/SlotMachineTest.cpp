@@ -77,6 +77,18 @@ TEST_F(SlotMachineTest, ALotteryUsesItsTicketAtOnceAndPaysItsPrizeOnce) {
     EXPECT_EQ(owned(), paid) << "the prize is paid once";
 }
 
+TEST_F(SlotMachineTest, APlayerWhoWaitsIsPaidAtFourSeconds) {
+    manager_->heroGameState.lotsCount = 1;
+    manager_->isLotteryActive = true;
+    SlotMachineController& machine = visit();
+    const std::array<int, 5> before = owned();
+    machine.stopLottery();
+    frames(234);  // 3.9 s
+    EXPECT_EQ(owned(), before);
+    frames(12);
+    EXPECT_NE(owned(), before);
+}
+
 TEST_F(SlotMachineTest, AVisitWithoutATicketDrawsNothingAndPaysNothing) {
     manager_->heroGameState.lotsCount = 0;
     manager_->isLotteryActive = false;
