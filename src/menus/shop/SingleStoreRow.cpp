@@ -5,6 +5,8 @@
 #include "menus/shop/InsideBiller.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/World.h"
+#include "progression/currency/PointsManager.h"
 
 namespace zarn {
 
@@ -83,6 +85,8 @@ void SingleStoreRow::paymentDiamonds() {
     if (!payDiamonds()) return;
     spdlog::info("InsideBiller.Buy: {}", payID);
     InsideBiller::Buy(payID);
+    // The surprise pack's tickets show on the currency bar's badge at once.
+    if (auto* bar = world().findOfType<PointsManager>()) bar->refreshLotsCount();
 }
 
 }  // namespace zarn
