@@ -64,6 +64,7 @@ void PointsManager::onCreate() {
     }
     if (Object* slot = SlotMachine.tryGet()) {
         TimeLeft = slot->child("GuiText/TimeLeft");
+        clockHand = slot->child("ClockIcon/ClockHand");
         eggPic = slot->child("eggPic");
         circlePic = slot->child("kolko");
         lotsCounter = slot->child("GuiText/losCount");

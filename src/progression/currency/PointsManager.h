@@ -73,6 +73,7 @@ public:
     Ref<TextRenderer> DiamondsAmount;  ///< "Points/GuiText/DiamondsAmount"
     Ref<Object> CanvasOfPoints;        ///< "Points/GuiText": pops while the counters run
     Ref<Object> TimeLeft;              ///< the clock's text
+    Ref<Object> clockHand;             ///< the little clock's hand beside it, when the bar has one
     Ref<Object> eggPic;
     Ref<Object> circlePic;    ///< the badge's disc, "kolko"
     Ref<Object> lotsCounter;  ///< the badge's number, "losCount"

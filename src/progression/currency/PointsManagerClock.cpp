@@ -87,6 +87,9 @@ std::string PointsManager::clockText(int s) {
 void PointsManager::setTimeDisplay(int s) {
     if (s == lastDrawClock) return;
     lastDrawClock = s;
+    // A second hand: a step back each second, upright once the countdown is over.
+    if (Object* hand = clockHand.tryGet())
+        hand->transform().setLocalEulerAngles(glm::vec3(0.0f, 0.0f, s > 0 ? static_cast<float>(s % 60) * 6.0f : 0.0f));
     Object* clock = TimeLeft.tryGet();
     TextRenderer* text = clock ? clock->get<TextRenderer>() : nullptr;
     if (!text) return;
