@@ -8,6 +8,7 @@
 #include "platform/render/Register.h"
 #include "progression/Register.h"
 #include "runner/Register.h"
+#include "tutorials/Register.h"
 #include "vs/Register.h"
 
 namespace zarn {
@@ -20,6 +21,7 @@ void registerAllComponents() {
     registerCoreComponents();
     registerProgressionComponents();
     registerRunnerComponents();
+    registerTutorialsComponents();
     registerMenusComponents();
     registerVsComponents();
 }

@@ -8,6 +8,7 @@ namespace zarn::playtest {
 class BattleBot;
 class Playtest;
 class RunBot;
+class TutorialBot;
 
 /// How well the bot plays: how long it needs to react to what comes into view, how far it may miss its
 /// moment, and how often it can tap.
@@ -22,7 +23,7 @@ struct BotSkill {
 
 /// The player the `bot` command switches on. Before every frame it looks at the screen and answers through the
 /// input layer alone, as a player would: it changes no state of the game and draws no random number of the
-/// game's. It plays runs and the mini-games of battles; it leaves dialogs alone.
+/// game's. It plays runs, the runner tutorials and the mini-games of battles; it leaves dialogs alone.
 class Bot {
 public:
     Bot(BotSkill skill, std::uint32_t seed);
@@ -37,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<RunBot> run_;
+    std::unique_ptr<TutorialBot> tutorial_;
     std::unique_ptr<BattleBot> battle_;
 };
 

@@ -161,6 +161,18 @@ Step givenFamiliar(Arguments&) {
     };
 }
 
+/// `given tutorials`, after `given familiar`: the level tutorials and the first battle's tutorials are to be shown
+/// again.
+Step givenUnseenTutorials(Arguments&) {
+    return [](Playtest& p) {
+        const GivenSaves given = saves(p);
+        given.editHero([](HeroGameState& hero) { hero.vsTutorialShownFirstTime = true; });
+        given.editLevels([](std::vector<GameLevel>& levels) {
+            for (GameLevel& level : levels) level.tutorialShowed = false;
+        });
+    };
+}
+
 }  // namespace
 
 void addCoreCommands(CommandTable& table) {
@@ -169,6 +181,7 @@ void addCoreCommands(CommandTable& table) {
     table.addCommand("set hero", setHero);
     table.addCommand("given completed", givenCompleted);
     table.addCommand("given familiar", givenFamiliar);
+    table.addCommand("given tutorials", givenUnseenTutorials);
     table.addQuery("hero", [](Arguments& args) -> Query {
         const std::string member = memberName<HeroGameState>(args, "hero record");
         return [member](Playtest&) { return memberValue(manager().heroGameState, member); };

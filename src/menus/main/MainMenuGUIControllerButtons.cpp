@@ -21,6 +21,7 @@
 #include "platform/system/SystemServices.h"
 #include "progression/adverts/AdsManager.h"
 #include "progression/adverts/RewardAds.h"
+#include "tutorials/browser/TutorialsSceneManager.h"
 
 namespace zarn {
 
@@ -256,8 +257,11 @@ void MainMenuGUIController::mediaClick(const std::string& name) {
             lockedClick();
         }
     } else if (name == "m_TutorialsButton" || name == "m_TutorialsVsButton") {
-        // The tutorials scene is not in the game yet: the press only clicks.
+        manager().isMediaOpened = true;
         click();
+        manager().previouslyLoadedScene = Constants::GAME_SCENE_MAINMENU;
+        TutorialsSceneManager::isVSTutorials = name == "m_TutorialsVsButton";
+        fadeTo(Constants::GAME_SCENE_TUTORIALS);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "MenuFixture.h"
+#include "tutorials/browser/TutorialsSceneManager.h"
 
 namespace zarn::test {
 namespace {
@@ -221,8 +222,6 @@ TEST_F(MenuControllerTest, ALockedOutroLeavesTheMediaFlagAlone) {
     menu.ButtonClick("m_OutroButton");
     EXPECT_FALSE(manager().isMediaOpened);
     EXPECT_FALSE(fader().sceneClosing);
-    menu.ButtonClick("m_TutorialsButton");
-    EXPECT_FALSE(manager().isMediaOpened);
     menu.BackAction();
     menu.ButtonClick("PlayButton");
     menu.ButtonClick("Stage_1");
@@ -243,6 +242,21 @@ TEST_F(MenuControllerTest, MediaScenesThatOpenSetTheMediaFlag) {
         menu.ButtonClick("m_IntroButton");
         EXPECT_TRUE(manager().isMediaOpened);
         EXPECT_EQ(fader().nextScene, "IntroGameScene");
+    }
+}
+
+TEST_F(MenuControllerTest, TheTutorialButtonsOpenTheBrowserOnTheirList) {
+    for (auto [button, vs] : {std::pair{"m_TutorialsButton", false}, std::pair{"m_TutorialsVsButton", true}}) {
+        SCOPED_TRACE(button);
+        TutorialsSceneManager::isVSTutorials = !vs;
+        manager().isMediaOpened = false;
+        MainMenuGUIController& menu = openMenu();
+        menu.ButtonClick("MediaButton");
+        menu.ButtonClick(button);
+        EXPECT_EQ(TutorialsSceneManager::isVSTutorials, vs);
+        EXPECT_TRUE(manager().isMediaOpened);
+        EXPECT_EQ(manager().previouslyLoadedScene, "MainMenuScene");
+        EXPECT_EQ(fader().nextScene, "TutorialsScene");
     }
 }
 

@@ -1,0 +1,82 @@
+#include "tutorials/buttons/TutorialImmortalityButton.h"
+
+#include "core/input/PressGesture.h"
+#include "core/ui/ParticleSystemSortingLayerScript.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/scene/World.h"
+#include "tutorials/player/TutorialManagerScript.h"
+#include "tutorials/stage/TutorialCharacterPlatformController.h"
+
+namespace zarn {
+
+namespace {
+constexpr float auraSeconds = 2.0f;
+constexpr const char* shownCount = "5";
+}  // namespace
+
+void TutorialImmortalityButton::describe(Schema<TutorialImmortalityButton>& s) {
+    s.field("clickable", &TutorialImmortalityButton::clickable);
+    s.method("OnClick", &TutorialImmortalityButton::OnClick)
+        .method("RefreshView", &TutorialImmortalityButton::RefreshView);
+}
+
+void TutorialImmortalityButton::onCreate() {
+    counterText = object().getInChildren<TextRenderer>(true);
+    spriteRenderer = object().get<SpriteRenderer>();
+    if (!spriteRenderer) spriteRenderer = object().getInChildren<SpriteRenderer>(true);
+    initialScale = transform().localScale();
+    if (Object* aura = object().child("AuraFX")) {
+        AuraFX = aura->self();
+        aura->setActive(false);
+    }
+}
+
+void TutorialImmortalityButton::onEnable() { RefreshView(false); }
+
+void TutorialImmortalityButton::RefreshView(bool clickableB) {
+    if (TextRenderer* counter = counterText.tryGet()) {
+        counter->text = shownCount;
+        counter->color = colors[clickableB ? 1 : 0];
+    }
+    if (SpriteRenderer* sprite = spriteRenderer.tryGet()) sprite->color = clickableB ? Color::white() : colors[2];
+    clickable = clickableB;
+}
+
+void TutorialImmortalityButton::onFrame() {
+    if (!clickable) return;
+    const PressGesture::Step press = PressGesture::step(object().get<Collider>());
+    if (press.clicked) OnClick();
+    if (press.look == PressGesture::Look::Pressed) transform().setLocalScale(initialScale * 0.9f);
+    if (press.look == PressGesture::Look::Normal) transform().setLocalScale(initialScale);
+}
+
+void TutorialImmortalityButton::OnClick() {
+    stopAll();
+    start(UseIndestructibility());
+    if (auto* player = world().findOfType<TutorialManagerScript>()) player->startCorountineRestart();
+}
+
+Routine TutorialImmortalityButton::UseIndestructibility() {
+    RefreshView(false);
+    transform().setLocalScale(initialScale);
+    if (Object* aura = AuraFX.tryGet()) {
+        if (auto* hero = world().findOfType<TutorialCharacterPlatformController>()) {
+            aura->setParent(&hero->object());
+            aura->transform().setLocalPosition(glm::vec3(0.0f));
+        }
+        aura->setActive(true);
+        auto* sorting = aura->get<ParticleSystemSortingLayerScript>();
+        if (!sorting) sorting = &aura->add<ParticleSystemSortingLayerScript>();
+        sorting->SortingOrder = 2;
+        sorting->LayerName = "UI";
+        sorting->recursively = true;
+        sorting->UpdateSortingLayer();
+    }
+    clickable = false;
+    co_await seconds(auraSeconds);
+    if (Object* aura = AuraFX.tryGet()) aura->setActive(false);
+}
+
+}  // namespace zarn
