@@ -197,8 +197,8 @@ void StoreController::InsideBillerPurchased(const InsideBillerItem& item) {
     // by one, the additional lives at the most life points.
     GameManagerScript* manager = GameManagerScript::Instance();
     if (!manager) return;
-    for (const char* id : {StoreData::multipackId.data(), StoreData::additionalLivesId.data()})
-        if (StoreData::IsOwned(manager->heroGameState, id)) SetStoreRowBougt(id);
+    for (std::string_view id : {StoreData::multipackId, StoreData::additionalLivesId})
+        if (StoreData::IsOwned(manager->heroGameState, id)) SetStoreRowBougt(std::string(id));
 }
 
 void StoreController::SetStoreRowBougt(const std::string& itemId) {
