@@ -201,6 +201,11 @@ void PointsManager::refreshLotsCount() {
         manager().isLotteryActive = false;
         if (free) free->setActive(false);
         if (wobble) {
+            // The egg goes back to the clip's first pose, at rest, before it stops.
+            if (wobble->isPlaying()) {
+                wobble->play();
+                wobble->animate(0.0f);
+            }
             wobble->setEnabled(false);
             wobble->stop();
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
@@ -45,6 +46,11 @@ protected:
         write("Scenes/Empty.xml", "<scene/>");
         content();
         manager_ = &startManager();
+        world().addSystem(animation_);
+    }
+    void TearDown() override {
+        if (world_) world().removeSystem(animation_);
+        CoreFixture::TearDown();
     }
 
     virtual void content() {}
@@ -70,6 +76,7 @@ protected:
 
     HeroGameState& hero() { return manager_->heroGameState; }
     GameManagerScript* manager_ = nullptr;
+    AnimationSystem animation_;
 };
 
 }  // namespace zarn::test

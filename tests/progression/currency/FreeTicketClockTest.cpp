@@ -8,6 +8,13 @@ namespace {
 
 class FreeTicketClock : public CurrencyFixture {
 protected:
+    void content() override {
+        write("Wobble.xml", R"(<clip length="1.8" loop="true">
+  <curve path="Egg" property="rotation">0 0; 0.9 0 ease; 1.0 -12 ease; 1.15 10 ease; 1.6 0</curve></clip>)");
+        write("Scenes/Wobbling.xml", R"(<scene><object name="PointsFieldsManager" from="Bar">
+  <object name="slotMachineClicked/eggPic"><Animation clips="Wobble"/><object name="Egg"/></object>
+</object></scene>)");
+    }
     /// A player whose first countdown has already run.
     void returningPlayer() { hero().firstStartSlotMachine = false; }
     std::string clockShown() { return text("slotMachineClicked/GuiText/TimeLeft"); }
@@ -91,6 +98,20 @@ TEST_F(FreeTicketClock, ABarInTheRunCountsNothingUntilToldTo) {
     bar.StartTimer(0);
     pass(0.5);
     EXPECT_EQ(hero().lotsCount, 1);
+}
+
+TEST_F(FreeTicketClock, TheEggRestsUprightOnceTheLastTicketIsUsed) {
+    returningPlayer();
+    hero().initSecondsLeft = 1000000;
+    hero().lotsCount = 1;
+    PointsManager& bar = openBar("Wobbling");
+    Transform& egg = bar.object().child("slotMachineClicked/eggPic/Egg")->transform();
+    pass(1.0);  // mid-wobble
+    ASSERT_NE(egg.localEulerAngles().z, 0.0f);
+    hero().lotsCount = 0;
+    bar.refreshLotsCount();
+    pass(0.5);
+    EXPECT_NEAR(egg.localEulerAngles().z, 0.0f, 1e-3);
 }
 
 TEST_F(FreeTicketClock, TheBadgeCountsTicketsUpToNinePlus) {
