@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CoreServices.h"
+#include "core/scenes/GUIController.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/content/Assets.h"
 #include "platform/render/SpriteRenderer.h"
@@ -52,6 +53,8 @@ void SocialList::describe(Schema<SocialList>& s) {
 }
 
 void SocialList::onCreate() {
+    // The list may wake before the shop's controller, which makes the manager in a scene started on its own.
+    GUIController::ensureGameManager();
     const GameManagerScript* manager = GameManagerScript::Instance();
     data.clear();
     for (const Social& social : socials)
