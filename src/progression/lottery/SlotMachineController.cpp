@@ -99,6 +99,8 @@ void SlotMachineController::onStart() {
     if (ScreenTap* tap = screenTap()) tap->setEnabled(true);
     if (pointsManager) pointsManager->hidePanels();
     useTicket();
+    // Kept at once: a game closed before the prize is paid must not give the ticket back for another draw.
+    game.SaveHero();
 }
 
 void SlotMachineController::useTicket() {
@@ -236,8 +238,14 @@ Routine SlotMachineController::fadeInLabel() {
     }
 }
 
+void SlotMachineController::onApplicationPause(bool paused) {
+    // A prize shown is paid even when the game is put away before the player leaves the scene.
+    if (paused) save();
+}
+
 void SlotMachineController::save() {
-    if (!wonAward) return;
+    if (!wonAward || paid_) return;
+    paid_ = true;
     HeroGameState& hero = manager().heroGameState;
     const int number = wonAward->getNumber();
     switch (wonAward->getKind()) {

@@ -25,7 +25,7 @@ class lotteryController;
 /// Each lottery restarts the free-ticket clock with a growing cool-down: 10 minutes after the first, then an hour,
 /// two hours, and four hours for good. The prize is paid once, by the first way out after the draw: the back
 /// button, Escape, the tap after the result or the time-out; leaving before the tap pays nothing and the ticket
-/// stays used.
+/// stays used. The used ticket is saved at once, and a prize drawn is also paid when the game is put away.
 class SlotMachineController final : public GUIController {
 public:
     static void describe(Schema<SlotMachineController>& s);
@@ -47,7 +47,7 @@ public:
     void createAwardLabel();
     /// Restarts the free-ticket clock with the cool-down earned by the lotteries started so far.
     void setTimer();
-    /// Pays the prize into the hero record and saves it.
+    /// Pays the prize into the hero record and saves it, once.
     void save();
     /// Shows or hides the tap reminder.
     void blink();
@@ -81,6 +81,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    void onApplicationPause(bool paused) override;
 
     /// The ticket of this visit is used, restarting the clock the first time it may.
     void useTicket();
@@ -93,6 +94,7 @@ private:
     Routine returnAutomatically();
 
     bool leaving_ = false;
+    bool paid_ = false;
 };
 
 }  // namespace zarn

@@ -89,6 +89,29 @@ TEST_F(SlotMachineTest, APlayerWhoWaitsIsPaidAtFourSeconds) {
     EXPECT_NE(owned(), before);
 }
 
+// Closing the game mid-lottery neither gives the ticket back for another draw nor loses a prize already shown.
+TEST_F(SlotMachineTest, AUsedTicketAndAShownPrizeOutliveTheGameClosed) {
+    manager_->heroGameState.lotsCount = 2;
+    manager_->isLotteryActive = true;
+    visit();
+    manager_ = &restartGame();
+    EXPECT_EQ(manager_->heroGameState.lotsCount, 1) << "the ticket was used when the lottery started";
+
+    manager_->LoadSounds();
+    manager_->isLotteryActive = true;
+    SlotMachineController& machine = visit();
+    const std::array<int, 5> before = owned();
+    machine.stopLottery();
+    world().pauseApplication(true);
+    const std::array<int, 5> paid = owned();
+    EXPECT_NE(paid, before) << "put away, the game pays what it has shown";
+    world().pauseApplication(false);
+    machine.ButtonClick("backButton");
+    EXPECT_EQ(owned(), paid) << "and leaving pays nothing more";
+    manager_ = &restartGame();
+    EXPECT_EQ(owned(), paid);
+}
+
 TEST_F(SlotMachineTest, AVisitWithoutATicketDrawsNothingAndPaysNothing) {
     manager_->heroGameState.lotsCount = 0;
     manager_->isLotteryActive = false;
