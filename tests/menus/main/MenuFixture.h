@@ -56,6 +56,12 @@ protected:
   <object name="Top"><SpriteRenderer sprite="T/tile" enabled="false"/></object>
   <object name="Bottom"><SpriteRenderer sprite="T/tile" enabled="false"/></object>
 </object>)");
+        // The menu wakes the mission tracker, whose panel hangs under the story/endless switch.
+        write("XmlData/Missions.xml", R"(<MissionCollection><Missions><Mission id="1">
+  <MissionTarget>meat</MissionTarget><Description>Eat meat</Description><DifficultyLevel>1</DifficultyLevel>
+  <TargetValue>10</TargetValue></Mission></Missions></MissionCollection>)");
+        write("Mission/MissionView.xml", R"(<object name="MissionView"><MissionView/></object>)");
+        write("Mission/MissionRow.xml", R"(<object name="MissionRow"><MissionRow/></object>)");
         write("Scenes/MainMenuScene.xml", R"(<scene>
   <object name="Main Camera" tag="MainCamera" at="0 0 -10"><Camera size="5.2"/>
     <object name="ScreenFader" from="ScreenFader"/>
