@@ -9,7 +9,6 @@
 
 namespace zarn {
 
-class Animation;
 class TextRenderer;
 
 /// The currency bar of the menu scenes, on the object "PointsFieldsManager" (template "Currency/PointsFieldsManager"):
