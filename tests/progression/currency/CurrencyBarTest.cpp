@@ -3,7 +3,9 @@
 #include <climits>
 
 #include "CurrencyFixture.h"
+#include "core/scenes/ButtonClick.h"
 #include "platform/animation/Animation.h"
+#include "progression/currency/NewRewards.h"
 
 namespace zarn::test {
 namespace {
@@ -13,6 +15,8 @@ protected:
     void content() override {
         write("NoMoney.xml",
               R"(<clip length="0.5"><curve path="" property="scale">0 1; 0.25 1.3; 0.5 1</curve></clip>)");
+        write("Scenes/WithMenu.xml", R"(<scene><object name="Menu"><NewRewards/></object>
+  <object name="PointsFieldsManager" from="Bar"/></scene>)");
         write("Scenes/Shaking.xml", R"(<scene><object name="PointsFieldsManager" from="Bar">
   <object name="Points/GuiText/DiamondsAmount"><Animation clips="NoMoney" playOnAwake="false"/></object>
 </object></scene>)");
@@ -67,6 +71,13 @@ TEST_F(CurrencyBar, AFailedPurchaseShakesTheDiamondCounter) {
     EXPECT_FALSE(hero().BuyForDiamonds(5));
     auto* shake = world().find("PointsFieldsManager")->child("Points/GuiText/DiamondsAmount")->get<Animation>();
     EXPECT_TRUE(shake->isPlaying());
+}
+
+TEST_F(CurrencyBar, TheBarsButtonsReportToTheBarWhoeverIsTheScenesReceiver) {
+    PointsManager& bar = openBar("WithMenu");
+    GUIController::Instance = world().find("Menu")->get<NewRewards>();  // any controller will do
+    auto* shop = bar.object().child("Points/goToShop")->get<ButtonClick>();
+    EXPECT_EQ(shop->GuiController(), &bar);
 }
 
 TEST_F(CurrencyBar, ABarThatGoesAwayStopsListeningToTheWallets) {

@@ -30,6 +30,7 @@ protected:
       <object name="PointsAmount"><TextRenderer text="?"/></object>
       <object name="DiamondsAmount"><TextRenderer text="?"/></object>
     </object>
+    <object name="goToShop"><ButtonClick/></object>
   </object>
   <object name="slotMachineClicked"><ScreenRelativePosition verticalEdge="RIGHT"/>
     <object name="eggPic"/>
