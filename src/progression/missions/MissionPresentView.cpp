@@ -1,12 +1,10 @@
 #include "progression/missions/MissionPresentView.h"
 
-#include <spdlog/spdlog.h>
-
 #include "platform/animation/Animation.h"
-#include "platform/content/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "progression/missions/MissionRewardRow.h"
+#include "progression/missions/ViewCopy.h"
 
 namespace zarn {
 
@@ -27,18 +25,10 @@ void MissionPresentView::describe(Schema<MissionPresentView>& s) {
 
 MissionPresentView& MissionPresentView::Instance() {
     if (MissionPresentView* live = instance_.tryGet()) return *live;
-    Object* copy = nullptr;
-    if (const Object* original = world().assets().loadTemplate(bannerTemplate))
-        copy = &instantiate(*original);
-    else
-        spdlog::error("MissionPresentView: no template {}", bannerTemplate);
-    if (!copy) copy = &world().createObject("MissionPresentView");
-    copy->setName("MissionPresentView");
-    copy->transform().setLocalPosition(bannerPlace);
-    MissionPresentView* banner = copy->get<MissionPresentView>();
-    if (!banner) banner = &copy->add<MissionPresentView>();
-    instance_ = banner;
-    return *banner;
+    MissionPresentView& banner = copyViewTemplate<MissionPresentView>(bannerTemplate, "MissionPresentView");
+    banner.object().transform().setLocalPosition(bannerPlace);
+    instance_ = &banner;
+    return banner;
 }
 
 void MissionPresentView::onCreate() {

@@ -1,11 +1,9 @@
 #include "progression/missions/MissionRewardRow.h"
 
-#include <spdlog/spdlog.h>
-
 #include "platform/animation/Animator.h"
-#include "platform/content/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "progression/missions/ViewCopy.h"
 
 namespace zarn {
 
@@ -24,19 +22,11 @@ void MissionRewardRow::describe(Schema<MissionRewardRow>& s) {
 
 MissionRewardRow& MissionRewardRow::Instance() {
     if (MissionRewardRow* live = instance_.tryGet()) return *live;
-    Object* copy = nullptr;
-    if (const Object* original = world().assets().loadTemplate(rowTemplate))
-        copy = &instantiate(*original);
-    else
-        spdlog::error("MissionRewardRow: no template {}", rowTemplate);
-    if (!copy) copy = &world().createObject("MissionReward");
-    copy->setName("MissionReward");
-    copy->transform().setPosition(rowPlace);
-    MissionRewardRow* row = copy->get<MissionRewardRow>();
-    if (!row) row = &copy->add<MissionRewardRow>();
-    instance_ = row;
-    copy->setActive(false);
-    return *row;
+    MissionRewardRow& row = copyViewTemplate<MissionRewardRow>(rowTemplate, "MissionReward");
+    row.object().transform().setPosition(rowPlace);
+    instance_ = &row;
+    row.object().setActive(false);
+    return row;
 }
 
 void MissionRewardRow::PrepareRewardRow() { Instance(); }

@@ -1,13 +1,11 @@
 #include "progression/missions/MissionView.h"
 
-#include <spdlog/spdlog.h>
-
 #include "core/state/Constants.h"
-#include "platform/content/Assets.h"
 #include "platform/scene/World.h"
 #include "progression/missions/IMissionPanelHolder.h"
 #include "progression/missions/MissionRewardRow.h"
 #include "progression/missions/MissionsManager.h"
+#include "progression/missions/ViewCopy.h"
 
 namespace zarn {
 
@@ -29,17 +27,9 @@ MissionView& MissionView::Instance() {
     MissionView* live = instance_.tryGet();
     // A panel belongs to its scene; one left from the scene before is on its way out.
     if (live && live->object().scene() == &world().activeScene()) return *live;
-    Object* copy = nullptr;
-    if (const Object* original = world().assets().loadTemplate(panelTemplate))
-        copy = &instantiate(*original, nullptr, original->transform().localPosition());
-    else
-        spdlog::error("MissionView: no template {}", panelTemplate);
-    if (!copy) copy = &world().createObject("MissionView");
-    copy->setName("MissionView");
-    MissionView* panel = copy->get<MissionView>();
-    if (!panel) panel = &copy->add<MissionView>();
-    instance_ = panel;
-    return *panel;
+    MissionView& panel = copyViewTemplate<MissionView>(panelTemplate, "MissionView");
+    instance_ = &panel;
+    return panel;
 }
 
 void MissionView::onCreate() { instance_ = this; }
