@@ -41,8 +41,8 @@ bool TutorialBot::act(Playtest& playtest) {
     if (fingerSince_ < 0) fingerSince_ = now_;
     if (now_ - fingerSince_ < skill_.reactSeconds + skill_.missSeconds) return true;
 
-    Object* buttons = tutorial->object().child("Buttons");
-    Object* button = buttons ? buttons->child(tutorial->requestedButton()) : nullptr;
+    // The beating button: among the tutorial's buttons, or a power-up standing on its stage.
+    Object* button = tutorial->object().descendant(tutorial->requestedButton());
     Camera* camera = Camera::main();
     if (!button || !camera) return true;
     const double hold = tutorial->requestedButton() == "ButtonCrouch" ? duckSeconds : tapSeconds;

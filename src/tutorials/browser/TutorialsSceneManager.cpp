@@ -50,11 +50,15 @@ void TutorialsSceneManager::onCreate() {
     if (Object* fader = world().find("ScreenFader")) screenFader = fader->get<ScreenFaderController>();
     tutorialsList = isVSTutorials ? &tutorialsVSList : &tutorialsGameList;
 
-    stopAll();
     TutorialManagerScript::automaticCloseTutorial = false;
-    if (!tutorialsList->empty()) start(changeTutorial(0.0f, tutorialsList->at(0), true, true));
     beforeTutorial = {};
     blockLeftArrow();
+}
+
+void TutorialsSceneManager::onStart() {
+    // Routines begin with the scene's first frame: the first tutorial is shown then.
+    stopAll();
+    if (!tutorialsList->empty()) start(changeTutorial(0.0f, tutorialsList->at(0), true, true));
 }
 
 void TutorialsSceneManager::ButtonClick(const std::string& name) {
@@ -108,6 +112,12 @@ void TutorialsSceneManager::stopShown() {
 }
 
 void TutorialsSceneManager::createTutorial(const TemplateRef& tutorial, bool isSlideRight) {
+    // A change cut short would leave its copy on screen beside the next one (an arrow pressed in the browser's
+    // first frame does that): it goes back at once.
+    if (pendingTutorial) {
+        Recycle(pendingTutorial);
+        pendingTutorial = {};
+    }
     stopAll();
     start(changeTutorial(slideDelay, tutorial, isSlideRight, false));
 }
@@ -118,7 +128,9 @@ Routine TutorialsSceneManager::changeTutorial(float delay, TemplateRef tutorial,
     Object& copy = Spawn(tutorial.object, spawnAt);
     Object* holder = sliders && !sliders->children().empty() ? sliders->children().front().get() : nullptr;
     if (holder) copy.setParent(holder, true);
+    pendingTutorial = copy.self();
     co_await nextFrame();
+    pendingTutorial = {};
     copy.transform().setLocalPosition(glm::vec3(0.0f));
     actualTutorial = copy.self();
     // The browser has no close button: it leaves by its arrows and Back.

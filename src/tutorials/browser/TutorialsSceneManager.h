@@ -40,6 +40,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     Routine changeTutorial(float delay, TemplateRef tutorial, bool isSlideRight, bool isStart);
     Routine unlockScene(float delay);
     Routine destroyPrefab(float delay);
@@ -53,6 +54,7 @@ private:
     Ref<ScreenFaderController> screenFader;
     Ref<Object> actualTutorial;
     Ref<Object> beforeTutorial;
+    Ref<Object> pendingTutorial;  ///< A copy made by a change still under way.
     Ref<Object> sliders;
     Ref<Object> rightArrow;
     Ref<Object> leftArrow;

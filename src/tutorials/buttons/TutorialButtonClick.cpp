@@ -26,8 +26,9 @@ void TutorialButtonClick::describe(Schema<TutorialButtonClick>& s) {
 }
 
 void TutorialButtonClick::onCreate() {
-    controller = world().findOfType<TutorialManagerScript>();
-    if (!controller) controller = object().getInParent<TutorialManagerScript>();
+    // Its own tutorial first: while the browser changes tutorials the one being left is still in the scene.
+    controller = object().getInParent<TutorialManagerScript>();
+    if (!controller) controller = world().findOfType<TutorialManagerScript>();
     if (Object* symbol = object().child("Symbol")) symbolRenderer = symbol->get<SpriteRenderer>();
     bar.setUp(object().child("BackgroundLayer"), object());
     initialScale = transform().localScale();

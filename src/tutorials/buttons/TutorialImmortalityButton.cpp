@@ -52,17 +52,26 @@ void TutorialImmortalityButton::onFrame() {
     if (press.look == PressGesture::Look::Normal) transform().setLocalScale(initialScale);
 }
 
+TutorialManagerScript* TutorialImmortalityButton::tutorial() const {
+    // Its own tutorial first: while the browser changes tutorials the one being left is still in the scene.
+    if (auto* own = object().getInParent<TutorialManagerScript>()) return own;
+    return world().findOfType<TutorialManagerScript>();
+}
+
 void TutorialImmortalityButton::OnClick() {
     stopAll();
     start(UseIndestructibility());
-    if (auto* player = world().findOfType<TutorialManagerScript>()) player->startCorountineRestart();
+    if (TutorialManagerScript* player = tutorial()) player->startCorountineRestart();
 }
 
 Routine TutorialImmortalityButton::UseIndestructibility() {
     RefreshView(false);
     transform().setLocalScale(initialScale);
     if (Object* aura = AuraFX.tryGet()) {
-        if (auto* hero = world().findOfType<TutorialCharacterPlatformController>()) {
+        TutorialManagerScript* player = tutorial();
+        TutorialCharacterPlatformController* hero = player ? player->silhouette() : nullptr;
+        if (!hero) hero = world().findOfType<TutorialCharacterPlatformController>();
+        if (hero) {
             aura->setParent(&hero->object());
             aura->transform().setLocalPosition(glm::vec3(0.0f));
         }

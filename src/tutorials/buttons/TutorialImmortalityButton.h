@@ -11,6 +11,7 @@ namespace zarn {
 
 class SpriteRenderer;
 class TextRenderer;
+class TutorialManagerScript;
 
 /// The indestructibility button of its tutorial: the run's gold-ringed stone with a counter that always reads 5.
 /// It is dim and dead until the tutorial offers it (RefreshView(true)); a press (or the bound key) then lays the
@@ -31,6 +32,7 @@ private:
     void onEnable() override;
     void onFrame() override;
     Routine UseIndestructibility();
+    TutorialManagerScript* tutorial() const;
 
     Ref<TextRenderer> counterText;
     Ref<SpriteRenderer> spriteRenderer;

@@ -130,7 +130,9 @@ void TutorialManagerScript::standUp() {
 }
 
 void TutorialManagerScript::fightWithVekk() {
-    if (Object* stage = world().find("SceneObjects"))
+    Object* stage = object().child("SceneObjects");
+    if (!stage) stage = world().find("SceneObjects");
+    if (stage)
         if (Animator* animator = stage->get<Animator>()) animator->setTrigger("play");
     runToFight = false;
 }

@@ -68,8 +68,9 @@ void TutorialManagerScript::onStart() {
         if (Object* e = enemy.tryGet()) startEnemyPosition = e->transform().localPosition();
     }
     if (immortalityTutorial) {
-        if (Object* button = world().find("ButtonImmortalityTutorial"))
-            buttonImmortality = button->get<TutorialImmortalityButton>();
+        Object* button = object().descendant("ButtonImmortalityTutorial");
+        if (!button) button = world().find("ButtonImmortalityTutorial");
+        if (button) buttonImmortality = button->get<TutorialImmortalityButton>();
         // The hero stands for the whole of it: the lesson is the button.
         vekkSpeed = 0.0f;
         start("showFinger", showFinger());
@@ -236,9 +237,9 @@ void TutorialManagerScript::manageKeys() {
     if (settings.GetKey(C::Down)) downVekk();
     if (settings.GetKey(C::Slow)) slowVekk();
     if (settings.GetKey(C::Indestructibility))
-        if (auto* button = world().findOfType<TutorialImmortalityButton>()) button->OnClick();
+        if (auto* button = own<TutorialImmortalityButton>()) button->OnClick();
     if (settings.GetKey(C::TimeSlow))
-        if (auto* button = world().findOfType<TutorialButtonClick>()) button->OnClick();
+        if (auto* button = own<TutorialButtonClick>()) button->OnClick();
     if (settings.GetKey(C::Attack) && name().find("Tutorial16SmallDinosaurs") != std::string::npos) attackVekk();
 }
 

@@ -6,6 +6,7 @@
 #include "core/scenes/GUIController.h"
 #include "core/state/TutorialClosing.h"
 #include "platform/scene/Schema.h"
+#include "platform/scene/World.h"
 
 namespace zarn {
 
@@ -99,6 +100,12 @@ private:
     void turnOffTutorialObject();
 
     float heroX() const;
+    /// A component of this tutorial's, else the scene's first: the browser holds two tutorials for a moment.
+    template <class T>
+    T* own() const {
+        if (T* mine = object().getInChildren<T>()) return mine;
+        return world().findOfType<T>();
+    }
     /// Pulse, finger, open request: what every kind does when it asks.
     void ask();
     /// The shared tail of every step action.

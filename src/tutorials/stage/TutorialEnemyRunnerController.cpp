@@ -22,7 +22,8 @@ void TutorialEnemyRunnerController::describe(Schema<TutorialEnemyRunnerControlle
     s.field("maxSpeed", &TutorialEnemyRunnerController::maxSpeed)
         .field("BloodFx", &TutorialEnemyRunnerController::BloodFx)
         .field("moveSmoothTime", &TutorialEnemyRunnerController::moveSmoothTime);
-    s.method("tutorialReset", &TutorialEnemyRunnerController::tutorialReset);
+    s.method("tutorialReset", &TutorialEnemyRunnerController::tutorialReset)
+        .method("SetIsHitSlow", &TutorialEnemyRunnerController::SetIsHitSlow);
 }
 
 void TutorialEnemyRunnerController::onCreate() { anim = object().get<Animator>(); }

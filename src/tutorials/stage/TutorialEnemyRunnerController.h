@@ -27,6 +27,8 @@ public:
     /// Alive and running again.
     void tutorialReset();
     void Move(float newMove, bool jump, bool attack);
+    /// The death clip's event, which eases a run's animal to a stop; here its step is off once it is bitten.
+    void SetIsHitSlow() {}
 
 private:
     void onCreate() override;
