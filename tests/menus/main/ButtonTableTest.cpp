@@ -88,28 +88,12 @@ TEST(ButtonTable, TheScenesButtonsMeetTheirOwnRows) {
     const std::filesystem::path assets = ZARN_ASSETS_DIR;
     // Every button of the menu's own content, with the row it must reach.
     const std::map<std::string, int> expected{
-        {"PlayButton", 7},
-        {"SettingsButton", 4},
-        {"AboutButton", 5},
-        {"MediaButton", 14},
-        {"CaveButton", 10},
-        {"ScoreButton", 8},
-        {"StoreButton", 9},
-        {"BackQuit", 3},
-        {"ButtonBack", 3},
-        {"StoryMode", 11},
-        {"EndlessMode", 12},
-        {"prevStageButton", 16},
-        {"nextStageButton", 16},
-        {"m_IntroButton", 15},
-        {"m_OutroButton", 15},
-        {"m_TutorialsButton", 15},
-        {"m_TutorialsVsButton", 15},
-        {"ChooseControls", 2},
-        {"getFree", 20},
-        {"btnOk", 22},
-        {"StageTile", 17},
-        {"LevelTile", 0},  // renamed Level_<stage>_<n> when made
+        {"PlayButton", 7},           {"SettingsButton", 4}, {"AboutButton", 5},    {"MediaButton", 14},
+        {"CaveButton", 10},          {"ScoreButton", 8},    {"StoreButton", 9},    {"BackQuit", 3},
+        {"ButtonBack", 3},           {"StoryMode", 11},     {"EndlessMode", 12},   {"prevStageButton", 16},
+        {"nextStageButton", 16},     {"m_IntroButton", 15}, {"m_OutroButton", 15}, {"m_TutorialsButton", 15},
+        {"m_TutorialsVsButton", 15}, {"ChooseControls", 2}, {"getFree", 20},       {"btnOk", 22},
+        {"StageTile", 17},           {"LevelTile", 0},  // renamed Level_<stage>_<n> when made
     };
     std::set<std::string> found = buttonNames(assets / "Scenes/MainMenuScene.xml");
     for (const auto& entry : std::filesystem::directory_iterator(assets / "Menu"))
