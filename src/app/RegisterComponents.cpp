@@ -1,5 +1,6 @@
 #include "app/RegisterComponents.h"
 
+#include "cave/Register.h"
 #include "core/Register.h"
 #include "menus/Register.h"
 #include "platform/animation/Register.h"
@@ -24,6 +25,7 @@ void registerAllComponents() {
     registerTutorialsComponents();
     registerMenusComponents();
     registerVsComponents();
+    registerCaveComponents();
 }
 
 }  // namespace zarn
