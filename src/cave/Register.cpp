@@ -1,13 +1,9 @@
 #include "cave/Register.h"
 
-#include "cave/catalogue/Register.h"
 #include "cave/screen/Register.h"
 
 namespace zarn {
 
-void registerCaveComponents() {
-    registerCaveCatalogueComponents();
-    registerCaveScreenComponents();
-}
+void registerCaveComponents() { registerCaveScreenComponents(); }
 
 }  // namespace zarn
