@@ -21,10 +21,7 @@ void ScreenRelativePosition::describe(Schema<ScreenRelativePosition>& s) {
         .method("RefreshPosition", &ScreenRelativePosition::RefreshPosition);
 }
 
-void ScreenRelativePosition::onStart() {
-    if (!renderer) renderer = object().get<Drawable>();
-    start(placeAtEndOfFrame());
-}
+void ScreenRelativePosition::onStart() { start(placeAtEndOfFrame()); }
 
 Routine ScreenRelativePosition::placeAtEndOfFrame() {
     co_await endOfFrame();
@@ -60,6 +57,7 @@ void ScreenRelativePosition::CheckIfTransform() {
 void ScreenRelativePosition::TransformPosition() {
     Camera* camera = mainCamera();
     if (!camera) return;
+    if (!renderer) renderer = object().get<Drawable>();
     placed_ = true;
     horizontalEdge_ = horizontalEdge;
     verticalEdge_ = verticalEdge;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/input/PressGesture.h"
+#include "core/ui/ScreenRelativePosition.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -21,8 +23,12 @@ void AdvertCard::describe(Schema<AdvertCard>& s) {
 }
 
 void AdvertCard::present(bool rewarded, float seconds) {
-    // Full screen wherever the scene's camera looks.
+    // Full screen wherever the scene's camera looks. The game stops under the card before its parts would start,
+    // so the parts held to the view's corners are placed now.
     if (Camera* camera = Camera::main()) transform().setPosition(glm::vec2(camera->position()));
+    std::vector<ScreenRelativePosition*> corners;
+    object().getAllInChildren(corners, true);
+    for (ScreenRelativePosition* corner : corners) corner->RefreshPosition();
     if (countdown) countdown->setActive(rewarded);
     if (rewarded) showSecondsLeft(seconds);
     if (caption)
