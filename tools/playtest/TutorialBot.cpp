@@ -7,6 +7,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "tutorials/browser/TutorialVSManagerScript.h"
 #include "tutorials/player/TutorialManagerScript.h"
 
 namespace zarn::playtest {
@@ -15,6 +16,7 @@ namespace {
 constexpr double frameSeconds = 1.0 / Playtest::framesPerSecond;
 constexpr double tapSeconds = 0.1;
 constexpr double duckSeconds = 1.2;
+constexpr double watchSeconds = 2.0;
 
 Object* shownFinger(const TutorialManagerScript& tutorial) {
     Object* holder = tutorial.object().child("Buttons/FingerObject");
@@ -27,6 +29,7 @@ Object* shownFinger(const TutorialManagerScript& tutorial) {
 bool TutorialBot::act(Playtest& playtest) {
     now_ += frameSeconds;
     World& world = playtest.host().world();
+    if (closeBattleTutorial(playtest)) return true;
     TutorialManagerScript* tutorial = world.findOfType<TutorialManagerScript>();
     if (!tutorial) {
         letGo(playtest);
@@ -60,6 +63,29 @@ bool TutorialBot::act(Playtest& playtest) {
     }
     releaseAt_ = now_ + hold;
     fingerSince_ = -1;
+    return true;
+}
+
+bool TutorialBot::closeBattleTutorial(Playtest& playtest) {
+    auto* tutorial = playtest.host().world().findOfType<TutorialVSManagerScript>();
+    Object* close = tutorial ? tutorial->object().child("TextInfo/Canvas/CloseButtonTutorial") : nullptr;
+    Camera* camera = Camera::main();
+    if (!close || !close->activeInHierarchy() || !camera) {
+        watchingSince_ = -1;
+        return false;
+    }
+    if (releaseAt_ >= 0) {
+        if (now_ >= releaseAt_) letGo(playtest);
+        return true;
+    }
+    if (watchingSince_ < 0) watchingSince_ = now_;
+    if (now_ - watchingSince_ < watchSeconds) return true;
+    // The check button answers the pointer with keys too.
+    const glm::vec2 at = camera->worldToScreen(close->transform().position());
+    playtest.pointer().press(at.x, at.y);
+    heldKey_ = -1;
+    releaseAt_ = now_ + tapSeconds;
+    watchingSince_ = -1;
     return true;
 }
 
