@@ -1,9 +1,13 @@
 #include "cave/Register.h"
 
+#include "cave/catalogue/Register.h"
 #include "cave/screen/Register.h"
 
 namespace zarn {
 
-void registerCaveComponents() { registerCaveScreenComponents(); }
+void registerCaveComponents() {
+    registerCaveCatalogueComponents();
+    registerCaveScreenComponents();
+}
 
 }  // namespace zarn

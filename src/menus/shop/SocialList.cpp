@@ -2,50 +2,14 @@
 
 #include <string>
 
-#include "core/CoreServices.h"
 #include "core/scenes/GUIController.h"
 #include "core/state/GameManagerScript.h"
+#include "menus/shop/SocialRewards.h"
 #include "platform/content/Assets.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
-#include "platform/system/SystemServices.h"
 
 namespace zarn {
-
-namespace {
-
-/// One reward of the social tab: its page's address key, texts and the hero record's flag.
-struct Social {
-    const char* text;
-    const char* button;
-    const char* page;
-    bool HeroGameState::*taken;
-    int prize;  ///< as the hero record numbers it
-};
-
-constexpr Social socials[] = {
-    {"Like QUORVEL on Facebook", "Like", "FacebookPage", &HeroGameState::likeQuorvelFBPage, 1},
-    {"Visit QUORVEL webpage", "Visit", "WebSite", &HeroGameState::visitQuorvelPage, 2},
-    {"Follow QUORVEL on Twitter", "Follow", "TwitterPage", &HeroGameState::followQuorvelTwitterPage, 3},
-    {"Subscribe QUORVEL on YouTube", "Subscribe", "YouTubeChannel", &HeroGameState::subscribeQuorvelYT, 4},
-};
-
-void openPage(const char* key) {
-    if (!CoreServices::exists()) return;
-    SystemServices& system = CoreServices::current().system;
-    system.links.open(system.addresses.get(key));
-}
-
-/// Opens the page and pays its reward, whether or not the page could be shown.
-void takeReward(const Social& social) {
-    openPage(social.page);
-    GameManagerScript* manager = GameManagerScript::Instance();
-    if (!manager) return;
-    manager->heroGameState.reciveSocialPrize(social.prize);
-    manager->SaveHero();
-}
-
-}  // namespace
 
 void SocialList::describe(Schema<SocialList>& s) {
     describeScrollView(s);
@@ -57,9 +21,9 @@ void SocialList::onCreate() {
     GUIController::ensureGameManager();
     const GameManagerScript* manager = GameManagerScript::Instance();
     data.clear();
-    for (const Social& social : socials)
+    for (const SocialReward& social : socialRewards)
         data.emplace_back(
-            1, social.text, social.button, [&social] { takeReward(social); },
+            1, social.text, social.button, [&social] { takeSocialReward(social); },
             manager && manager->heroGameState.*social.taken);
 }
 
@@ -70,7 +34,7 @@ void SocialList::createList() {
     for (size_t i = 0; i < data.size(); ++i) {
         const SocialData& reward = data[i];
         Object& made = instantiate(rowTemplate);
-        made.setName(socials[i].page);  // the tree names each row by its page
+        made.setName(socialRewards[i].page);  // the tree names each row by its page
         if (Object* site = made.child("Site"); site && i < sitePictures.size())
             if (auto* picture = site->get<SpriteRenderer>()) picture->sprite = sitePictures[i];
         if (auto* row = made.get<SocialRow>()) {
@@ -96,7 +60,7 @@ void SocialScrollView::onCreate() {
     const Object* rowTemplate = row.get();
     if (!manager || !rowTemplate) return;
     const char* youTube = "Subscribe QUORVEL on Youtube";  // this list's own spelling
-    for (const Social& social : socials) {
+    for (const SocialReward& social : socialRewards) {
         if (manager->heroGameState.*social.taken) continue;
         Object& made = instantiate(*rowTemplate);
         if (auto* r = made.get<SocialRow>()) {
@@ -116,8 +80,8 @@ void SocialScrollView::load(bool state) {
 }
 
 void SocialScrollView::take(int prize) {
-    for (const Social& social : socials)
-        if (social.prize == prize) openPage(social.page);
+    for (const SocialReward& social : socialRewards)
+        if (social.prize == prize) openSocialPage(social.page);
     if (GameManagerScript* manager = GameManagerScript::Instance()) manager->heroGameState.reciveSocialPrize(prize);
     if (Object* taken = list[static_cast<size_t>(prize + 1)].tryGet()) removeItemFromList(*taken);
 }

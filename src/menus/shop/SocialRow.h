@@ -12,7 +12,7 @@ class TextRenderer;
 
 /// A row of the social tab: a line, its reward ("x1"), and a button that takes the reward once. Taken, the row
 /// shows its "received" mark in place of the button.
-class SocialRow final : public Component {
+class SocialRow : public Component {
 public:
     static void describe(Schema<SocialRow>& s);
 
@@ -32,8 +32,10 @@ public:
     Ref<Object> receivedItem;
     Ref<Object> button;
 
-private:
+protected:
     void onCreate() override;
+
+private:
     void show();
 
     std::string itemDescription_;
