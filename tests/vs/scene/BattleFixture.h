@@ -21,6 +21,7 @@
 #include "progression/Register.h"
 #include "progression/adverts/RewardAds.h"
 #include "runner/Register.h"
+#include "tutorials/Register.h"
 #include "vs/combat/Register.h"
 #include "vs/combat/VSModel.h"
 #include "vs/fighters/IVSCharacter.h"
@@ -116,6 +117,7 @@ protected:
         registerAnimationComponents();
         registerProgressionComponents();
         registerRunnerComponents();
+        registerTutorialsComponents();
         registerMenusComponents();
         registerVsSceneComponents();
         registerVsCombatComponents();

@@ -177,6 +177,8 @@ TEST_F(TutorialTest, TheFirstBattleShowsTheFourGamesThenTheVSPowerThenFights) {
 TEST_F(TutorialTest, WithoutAChargeTheVSPowerTutorialWaitsAndAMissingTutorialIsPassedOver) {
     writeTutorials(false);
     VSGameController& c = open(true);
+    // The game carries all five; the slider's is looked for under a name it does not have.
+    c.tutorials[2] = "Tutorial3VSNotInTheGame";
     EXPECT_EQ(tutorialShown(), "Tutorial3VSGameSpin(Clone)");
     c.ButtonClick("CloseButtonTutorial");
     frames(1);
