@@ -13,6 +13,7 @@
 #include "runner/Register.h"
 #include "runner/level/EndlessLevelsPatterns.h"
 #include "runner/level/PlatformBlockGenerator.h"
+#include "tutorials/Register.h"
 
 namespace zarn::test {
 namespace {
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         registerRunnerComponents();
+        registerTutorialsComponents();
         registerAnimationComponents();
     }
     /// The game's piece and meat templates, pooled as the run scene pools them.
@@ -163,7 +165,9 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
     for (const std::string& path : levels()) {
         const auto* s = world().assets().requireTemplate(path).get<SpawnerManager>();
         EXPECT_GE(s->patternsArray.size(), 4u) << path << ": enough patterns that none comes twice in three";
-        EXPECT_FALSE(s->TutorialPrefab) << path << " names no tutorial: the first-run controls dialog comes instead";
+        // Level 1 opens with the first-run controls dialog; levels 2 to 9 each teach a move first.
+        const bool teaches = path.rfind("Levels/Level", 0) == 0 && path != "Levels/Level0" && path != "Levels/Level1";
+        EXPECT_EQ(static_cast<bool>(s->TutorialPrefab), teaches) << path;
     }
     const auto patterns = allPatterns();
     EXPECT_GT(patterns.size(), 60u);
