@@ -1,11 +1,11 @@
-// The cave screen on the game's own scene: its panels and the dimming, and Back. (The carousel and a new stage's
-// show, which need the heroes running on the floor, are played by the cave scripts.)
+// The cave screen on the game's own scene: the carousel, the panels and the dimming, Back, and a new stage's show.
 
 #include "CaveFixture.h"
 #include "cave/screen/CaveCameraScript.h"
 #include "cave/screen/GUICave.h"
 #include "cave/screen/PlatformerController2dCave.h"
 #include "core/scenes/ScreenFaderController.h"
+#include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/physics/Collider.h"
 
@@ -16,15 +16,19 @@ using RunStatus = PlatformerController2dCave::RunStatus;
 
 class ScreenTest : public CaveFixture {
 protected:
+    /// Opens the cave past the gate of a first visit without a connection, whose dialog would stand in the heroes'
+    /// way.
     GUICave& openScreen() {
         if (!world_) startGame();
+        GameManagerScript::isStoreLoaded = true;
         world().loadSceneNow("CaveScene");
         frames(2);
         return *world().find("GUICave")->get<GUICave>();
     }
     CaveCameraScript& camera() { return *Camera::main()->object().get<CaveCameraScript>(); }
     PlatformerController2dCave& heroOf(int stage) {
-        return *world().find("HeroStateCave" + std::to_string(stage + 1))->get<PlatformerController2dCave>();
+        // By the camera's list: a hero off screen is hidden, and a search by name passes it over.
+        return *camera().vekks.at(static_cast<size_t>(stage))->get<PlatformerController2dCave>();
     }
     /// Runs frames until the shown hero stands idle, at most `limit` seconds.
     void untilIdle(float limit = 8.0f) {
@@ -37,8 +41,32 @@ protected:
     ScreenFaderController& fader() { return *world().find("ScreenFader")->get<ScreenFaderController>(); }
 };
 
+TEST_F(ScreenTest, TheArrowsGoRoundTheThreeStagesAndWaitForTheRunningHero) {
+    GUICave& screen = openScreen();
+    untilIdle();
+    EXPECT_GT(heroOf(0).transform().position().x, -1.6f);
+
+    screen.LeftArrowButton();
+    EXPECT_EQ(camera().actualVekkCounter, 2);  // wraps from the first stage to the last
+    EXPECT_EQ(heroOf(0).state(), RunStatus::RUN_MID_LEFT);
+    EXPECT_EQ(heroOf(2).state(), RunStatus::RUN_RIGHT_MID);
+    EXPECT_FLOAT_EQ(heroOf(2).transform().position().x, 15.0f);
+    frames(2);
+    screen.RightArrowButton();  // the new hero still runs
+    EXPECT_EQ(camera().actualVekkCounter, 2);
+    untilIdle();
+    EXPECT_FALSE(heroOf(0).object().activeSelf());
+    EXPECT_LT(heroOf(2).transform().position().x, 1.6f);
+    // A stage not reached is a silhouette.
+    EXPECT_EQ(heroOf(2).stateLocked(), PlatformerController2dCave::ActveStatus::LOCKED);
+
+    screen.RightArrowButton();
+    EXPECT_EQ(camera().actualVekkCounter, 0);  // and from the last back to the first
+    EXPECT_FLOAT_EQ(heroOf(0).transform().position().x, -15.0f);
+    EXPECT_EQ(heroOf(0).state(), RunStatus::RUN_LEFT_MID);
+}
+
 TEST_F(ScreenTest, OneListAtATimeDimsTheCaveAndClosingTheLastLiftsTheDimming) {
-    GameManagerScript::isStoreLoaded = true;  // past the gate of a first visit without a connection
     GUICave& screen = openScreen();
     screen.GetFree_btn();
     frames(1);
@@ -74,6 +102,28 @@ TEST_F(ScreenTest, BackClosesTheCollectionFirstAndThenLeavesOnce) {
     EXPECT_TRUE(fader().sceneClosing);
     EXPECT_EQ(fader().nextScene, "MainMenuScene");
     EXPECT_TRUE(screen.isEndingScene);
+}
+
+TEST_F(ScreenTest, ANewStageLocksTheScreenUntilItsHeroHasRunInAndThenOpens) {
+    startGame();
+    auto& levels = GameManagerScript::Instance()->gameLevels.gameLevelsArray;
+    for (int i = 0; i < Constants::ZARN_STATE_RANGE_1; ++i)
+        levels[static_cast<size_t>(i)].LevelStatus = GameLevel::LevelStatuses::Completed;
+    hero().newVekkUnlocked = true;
+    GUICave& screen = openScreen();
+    EXPECT_TRUE(camera().lockUI);
+    EXPECT_EQ(camera().actualVekkCounter, 1);
+    screen.collection_btn();
+    EXPECT_FALSE(screen.buttonCollection);
+    screen.BackButton();
+    EXPECT_FALSE(screen.isEndingScene);
+    EXPECT_EQ(heroOf(1).stateLocked(), PlatformerController2dCave::ActveStatus::LOCKED);
+
+    untilIdle();
+    frames(2);
+    EXPECT_EQ(heroOf(1).stateLocked(), PlatformerController2dCave::ActveStatus::UNLOCKED);
+    EXPECT_FALSE(camera().lockUI);
+    EXPECT_FALSE(storedHero().newVekkUnlocked);
 }
 
 }  // namespace
