@@ -54,6 +54,7 @@ void AbilitiesListGenerator::CreateAbilitiesList() {
     for (const ShopItem& item : CaveData::AbilitesList()) {
         rowIndex = abilityOf(item.Id(), rowIndex);
         Object& made = ListRows::add(container, RowScrollViewAbilities::templatePath, top - 3 - rowIndex * step);
+        made.setName(item.Name());  // rows go by their item's name in the tree
         auto* row = made.get<RowScrollViewAbilities>();
         if (!row) continue;
         fillRow(*row, rowIndex, CaveManager::abilitiesListLevel[static_cast<size_t>(rowIndex)]);
@@ -70,6 +71,7 @@ void AbilitiesListGenerator::CreateAbilitiesList() {
     for (size_t j = 0; j < powerups.size(); ++j) {
         const float y = top - 3 - static_cast<float>(j + CaveManager::abilityCount) * step;
         Object& made = ListRows::add(container, RowScrollViewPowerups::templatePath, y);
+        made.setName(powerups[j].Name());
         auto* row = made.get<RowScrollViewPowerups>();
         if (!row) continue;
         row->NameText = powerups[j].Name();

@@ -40,7 +40,11 @@ TextLayout TextLayout::make(const Font& font, int pixels, int outline, std::stri
                 const size_t space = std::min(paragraph.find(' ', at), paragraph.size());
                 const std::string_view word = paragraph.substr(at, space - at);
                 at = space + 1;
-                if (word.empty()) continue;
+                if (word.empty()) {
+                    // A run of blanks inside a line keeps its width: a text may leave a gap for a picture.
+                    if (!line.empty()) line += ' ';
+                    continue;
+                }
                 std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
                 if (!line.empty() && widthOf(face, longer) > wrapPixels) {
                     layout.lines.push_back({std::move(line)});

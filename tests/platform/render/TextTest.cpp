@@ -40,6 +40,11 @@ TEST_F(Text, ItWrapsToTheGivenWidthAndItsOutlineWidensIt) {
     const glm::vec2 broken = text(R"(text="TAP&#10;TO&#10;JUMP" size="0.2")").preferredSize();
     EXPECT_NEAR(broken.y, text(R"(text="TAP" size="0.2")").preferredSize().y * 3, 0.05f) << "new lines break";
     EXPECT_EQ(text(R"(text="")").preferredSize(), glm::vec2(0.0f));
+
+    // A run of blanks keeps its width in a wrapped line as in an unwrapped one: a text may leave a gap there.
+    const std::string gap = R"(text="Click      to eat" size="0.2")";
+    EXPECT_NEAR(text(gap + R"( wrapWidth="8")").preferredSize().x, text(gap).preferredSize().x, 0.011f);
+    EXPECT_GT(text(gap).preferredSize().x, text(R"(text="Click to eat" size="0.2")").preferredSize().x + 0.1f);
 }
 
 TEST_F(Text, ItIsDrawnInsideItsBoundsPlacedByItsAlignment) {
