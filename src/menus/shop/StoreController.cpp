@@ -86,7 +86,7 @@ void StoreController::onCreate() {
 
 void StoreController::onStart() {
     RefreshShop();
-    (this->*handler)();
+    openLastTab();
     Ref<StoreController> self(this);
     InsideBiller::OnPurchased = [self](const InsideBillerItem& item) {
         if (StoreController* shop = self.tryGet()) shop->InsideBillerPurchased(item);
@@ -160,8 +160,11 @@ void StoreController::RewardAdsFailed() {
 
 Routine StoreController::returnToLastTab() {
     co_await seconds(tabReturnDelay);
-    (this->*handler)();
+    // Through a plain member: GCC 12 loses `this` for a pointer-to-member call inside a coroutine's body.
+    openLastTab();
 }
+
+void StoreController::openLastTab() { (this->*handler)(); }
 
 // Leaving ---------------------------------------------------------------------------------------------------
 

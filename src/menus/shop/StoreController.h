@@ -76,6 +76,8 @@ private:
     void RewardAdsFailed();
     void stopListening();
     Routine returnToLastTab();
+    /// Opens the tab last chosen.
+    void openLastTab();
 };
 
 }  // namespace zarn
