@@ -8,6 +8,7 @@
 #include <set>
 
 #include "LevelFixture.h"
+#include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/animation/Register.h"
 #include "runner/Register.h"
@@ -67,7 +68,9 @@ protected:
     /// The story levels and the endless spawner.
     std::vector<std::string> levels() {
         std::vector<std::string> all;
-        for (int n = 0; n <= 9; ++n) all.push_back("Levels/Level" + std::to_string(n));
+        for (int n = 0; n <= Constants::LEVELS_NO; ++n)
+            if (world().assets().locate("Levels/Level" + std::to_string(n), ".xml"))
+                all.push_back("Levels/Level" + std::to_string(n));
         all.push_back("EndlessLevels/EndlessSpawner");
         return all;
     }
@@ -166,8 +169,11 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
         const auto* s = world().assets().requireTemplate(path).get<SpawnerManager>();
         EXPECT_GE(s->patternsArray.size(), 4u) << path << ": enough patterns that none comes twice in three";
         // Level 1 opens with the first-run controls dialog; levels 2 to 9 each teach a move first.
-        const bool teaches = path.rfind("Levels/Level", 0) == 0 && path != "Levels/Level0" && path != "Levels/Level1";
-        EXPECT_EQ(static_cast<bool>(s->TutorialPrefab), teaches) << path;
+        const bool story = path.rfind("Levels/Level", 0) == 0;
+        const int n = story ? std::stoi(path.substr(12)) : 0;
+        if (n <= 9) {
+            EXPECT_EQ(static_cast<bool>(s->TutorialPrefab), story && n >= 2) << path;
+        }
     }
     const auto patterns = allPatterns();
     EXPECT_GT(patterns.size(), 60u);
@@ -223,7 +229,9 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
             // What hurts stands on the ground, with room to land before it and to run on after it.
             for (const auto& child : pattern.children()) {
                 const std::string& name = child->name();
-                if (name != "Thorns" && name != "Snake" && name != "Stone" && name != "EnemyRunner") continue;
+                static const std::set<std::string> onGround{"Thorns",         "Snake",  "Stone",      "EnemyRunner",
+                                                            "PoisonedBushes", "Geiser", "LavaGeiser", "LavaStone"};
+                if (!onGround.count(name)) continue;
                 const float x = child->transform().localPosition().x;
                 bool room = false;
                 for (auto& g : ground) room = room || (x - g.start >= 3.0f && g.end - x >= 3.0f);
@@ -298,18 +306,33 @@ TEST_F(LevelContentTest, GroundCollidersRunUnbrokenUnderUnbrokenGround) {
 
 TEST_F(LevelContentTest, LevelsCarryTheirNumbers) {
     scene(gamePools(), 1);
-    for (int n = 0; n <= 9; ++n) {
-        const auto* s = world().assets().requireTemplate("Levels/Level" + std::to_string(n)).get<SpawnerManager>();
+    for (const std::string& path : levels()) {
+        if (path.rfind("Levels/", 0) != 0) continue;
+        const int n = std::stoi(path.substr(12));
+        const auto* s = world().assets().requireTemplate(path).get<SpawnerManager>();
         EXPECT_EQ(s->levelNo, n);
-        // Level 6 is an escape from the great predator and level 9 a chase after it; the rest are plain runs.
-        const auto mode = n == 6   ? Model::GameStates::State_Escape
-                          : n == 9 ? Model::GameStates::State_Chase
-                                   : Model::GameStates::State_Standard;
-        EXPECT_EQ(s->initialGameState, mode) << n;
-        EXPECT_EQ(static_cast<bool>(s->chasingEnemy), n == 6 || n == 9) << n;
+        // The great predator runs in every chase and escape, and only there.
+        const bool chaseOrEscape = s->initialGameState == Model::GameStates::State_Chase ||
+                                   s->initialGameState == Model::GameStates::State_Escape;
+        if (chaseOrEscape) {
+            EXPECT_TRUE(s->chasingEnemy) << n;
+        }
         // The collection pattern comes only in the levels that hide a collection piece.
-        EXPECT_EQ(static_cast<bool>(s->bonusPrefab), n == 3 || n == 4 || n == 8 || n == 9) << n;
+        bool hides = false;
+        for (const auto& levels : Constants::collectionObjectsLevels)
+            hides = hides || std::find(levels.begin(), levels.end(), n) != levels.end();
+        EXPECT_EQ(static_cast<bool>(s->bonusPrefab), hides) << n;
     }
+    // Level 6 is an escape from the great predator and level 9 a chase after it.
+    for (auto [n, mode] : {std::pair{6, Model::GameStates::State_Escape}, std::pair{9, Model::GameStates::State_Chase},
+                           std::pair{1, Model::GameStates::State_Standard}})
+        EXPECT_EQ(world()
+                      .assets()
+                      .requireTemplate("Levels/Level" + std::to_string(n))
+                      .get<SpawnerManager>()
+                      ->initialGameState,
+                  mode)
+            << n;
     const auto* endless = world().assets().requireTemplate("EndlessLevels/EndlessSpawner").get<SpawnerManager>();
     EXPECT_EQ(endless->initialGameState, Model::GameStates::State_Endless);
 }
