@@ -186,6 +186,24 @@ void addCoreCommands(CommandTable& table) {
         const std::string member = memberName<HeroGameState>(args, "hero record");
         return [member](Playtest&) { return memberValue(manager().heroGameState, member); };
     });
+    // The run being played, as the heads-up display shows it: `run state` (alive, dead, win, ...), `run life`,
+    // `run unhurt` (no life lost and no death yet), `run score`, `run meat`.
+    table.addQuery("run", [](Arguments& args) -> Query {
+        const std::string what = args.word("state, life, unhurt, score or meat");
+        if (what != "state" && what != "life" && what != "unhurt" && what != "score" && what != "meat")
+            throw ScriptError("run takes state, life, unhurt, score or meat, not '" + what + "'");
+        return [what](Playtest&) {
+            const HeroGameState& hero = manager().heroGameState;
+            if (what == "state") {
+                for (const auto& [name, state] : enumNames<HeroGameState::HeroStates>)
+                    if (state == hero.currentState) return Value::text(std::string(name));
+            }
+            if (what == "life") return Value::number(hero.currentLifePoints);
+            if (what == "score") return Value::number(hero.currentScore);
+            if (what == "meat") return Value::number(hero.levelMeatsCollected);
+            return Value::boolean(hero.currentLifePoints >= hero.initialLifePoints && hero.levelDeaths == 0);
+        };
+    });
     table.addQuery("level", [](Arguments& args) -> Query {
         const int number = wholeNumber(args, "N", 1);
         const std::string member = memberName<GameLevel>(args, "level entry");

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "CommandTable.h"
 #include "Comparison.h"
@@ -201,21 +203,28 @@ CommandReader expect(const CommandTable& table) {
     };
 }
 
+/// `until SECONDS QUERY OP VALUE [or QUERY OP VALUE]...`: runs until any of the tests holds.
 CommandReader until(const CommandTable& table) {
     return [&table](Arguments& args) -> Step {
         const double limit = seconds(args);
-        ReadQuery query = table.readQuery(args);
-        const std::string op = args.word("OP");
-        Comparison test(op, args.token("VALUE"));
-        return [limit, query, test](Playtest& p) {
+        std::vector<std::pair<ReadQuery, Comparison>> tests;
+        do {
+            ReadQuery query = table.readQuery(args);
+            const std::string op = args.word("OP");
+            tests.emplace_back(std::move(query), Comparison(op, args.token("VALUE")));
+        } while (args.peek() && args.peek()->text == "or" && (args.skip(1), true));
+        return [limit, tests](Playtest& p) {
             std::string last;
             const bool held = p.until(limit, [&] {
-                try {
-                    const Value actual = query.ask(p);
-                    if (test.holds(actual)) return true;
-                    last = mismatch(query, actual, test);
-                } catch (const ScriptFailure& e) {
-                    last = e.what();  // e.g. the object is not there yet
+                last.clear();
+                for (const auto& [query, test] : tests) {
+                    try {
+                        const Value actual = query.ask(p);
+                        if (test.holds(actual)) return true;
+                        last += (last.empty() ? "" : "; ") + mismatch(query, actual, test);
+                    } catch (const ScriptFailure& e) {
+                        last += (last.empty() ? "" : "; ") + std::string(e.what());  // e.g. not there yet
+                    }
                 }
                 return false;
             });
