@@ -2,6 +2,7 @@
 
 #include "AdvertCommands.h"
 #include "BotCommands.h"
+#include "CampaignCommands.h"
 #include "CoreCommands.h"
 #include "GenericCommands.h"
 #include "MissionCommands.h"
@@ -14,6 +15,7 @@ void addAllCommands(CommandTable& table) {
     addGenericQueries(table);
     addAdvertCommands(table);
     addBotCommands(table);
+    addCampaignCommands(table);
     addCoreCommands(table);
     addMissionCommands(table);
     addRunCommands(table);
