@@ -8,6 +8,12 @@
 
 namespace zarn {
 
+namespace {
+/// What the left mouse button went down on: a release clicks only the button its press began on, so that one
+/// closing in front (a popup's cross) does not click the one it uncovers. Only ever compared, never followed.
+const Collider* mousePressedOn = nullptr;
+}  // namespace
+
 bool PressGesture::isUnderPointer(const Collider* hitArea) {
     if (!hitArea) return false;
     return Physics::current().overlapPoint(glm::vec2(Finger::realPosition())) == hitArea;
@@ -24,8 +30,9 @@ PressGesture::Step PressGesture::step(const Collider* hitArea, bool enabled) {
         }
         return {false, Look::Normal};
     }
+    if (input.mouseDown()) mousePressedOn = Physics::current().overlapPoint(glm::vec2(Finger::realPosition()));
     if (input.mouseHeld()) return {false, isUnderPointer(hitArea) ? Look::Pressed : Look::Normal};
-    if (input.mouseUp()) return {isUnderPointer(hitArea), Look::Unchanged};
+    if (input.mouseUp()) return {hitArea == mousePressedOn && isUnderPointer(hitArea), Look::Unchanged};
     return {false, Look::Normal};
 }
 

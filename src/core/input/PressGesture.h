@@ -9,8 +9,9 @@ class Collider;
 ///
 /// By touch a button clicks when exactly one finger comes down on it, and looks pressed for that frame; a second
 /// finger cancels every press. By mouse it looks pressed while the left button is held over it, normal as soon
-/// as the pointer leaves it, and clicks when the button is released over it: moving off before releasing gives
-/// no click. A disabled button never clicks and looks normal.
+/// as the pointer leaves it, and clicks when the button is released over it, having been pressed on it: moving off
+/// before releasing gives no click, and neither does a release over a button that a closing one in front
+/// uncovered. A disabled button never clicks and looks normal.
 ///
 /// "Over it" means that the physics point query at the pointer returns the button's hit area, so a button in
 /// front shields the ones behind it. A button without a hit area never clicks.

@@ -64,6 +64,22 @@ TEST_F(PressGestureTest, MouseMovedOffBeforeTheReleaseDoesNotClick) {
                       });
 }
 
+TEST_F(PressGestureTest, MouseReleasedOverAButtonUncoveredSincePressingDoesNotClickIt) {
+    // A popup's cross clicks on the release and closes the popup; the tile it lay over must not click too.
+    play(InputMode::Keys);
+    const Collider& behind = button({0.0f, 0.0f}, 0.0f);
+    Collider& front = button({0.5f, 0.0f}, -1.0f);
+    mouseDown(inside);
+    frames(1);
+    EXPECT_EQ(PressGesture::step(&front).look, Look::Pressed);
+    EXPECT_EQ(PressGesture::step(&behind).look, Look::Normal);
+    mouseUp(inside);
+    frames(1);
+    EXPECT_TRUE(PressGesture::step(&front).clicked);
+    front.object().setActive(false);
+    EXPECT_FALSE(PressGesture::step(&behind).clicked);
+}
+
 TEST_F(PressGestureTest, TouchClicksAsItBeginsOnTheButton) {
     play(InputMode::Touch);
     const Collider& area = button();
