@@ -14,6 +14,7 @@
 #include "runner/Register.h"
 #include "runner/level/EndlessLevelsPatterns.h"
 #include "runner/level/PlatformBlockGenerator.h"
+#include "runner/run/RunLayers.h"
 #include "tutorials/Register.h"
 
 namespace zarn::test {
@@ -226,16 +227,70 @@ TEST_F(LevelContentTest, GroundGoesOnAndOneJumpClearsEveryPitAndReachesEveryLedg
                         reachable = true;
                 EXPECT_TRUE(reachable) << "a high ledge at " << ledge.start;
             }
-            // What hurts stands on the ground, with room to land before it and to run on after it.
+            // Lava fills a pit of the ground from bank to bank, its top at the ground's, so that the pit stays one
+            // jump wide and a missed jump is seen to end in it.
+            std::vector<std::pair<float, float>> pools;
+            for (const auto& child : pattern.children()) {
+                if (child->name() != "Lava") continue;
+                const glm::vec3 at = child->transform().localPosition();
+                EXPECT_NEAR(at.y, -3.45f, 1e-3) << "lava's top at " << at.x;
+                pools.emplace_back(at.x, at.x + 2);  // two units a tile, from its top left
+            }
+            std::sort(pools.begin(), pools.end());
+            for (size_t i = 1; i < pools.size(); ++i)
+                if (pools[i].first <= pools[i - 1].second + 1e-3f) {
+                    pools[i - 1].second = std::max(pools[i - 1].second, pools[i].second);
+                    pools.erase(pools.begin() + static_cast<std::ptrdiff_t>(i--));
+                }
+            for (auto& pool : pools) {
+                bool fills = false;
+                for (size_t i = 1; i < ground.size(); ++i)
+                    fills = fills || (std::abs(pool.first - ground[i - 1].end) < 0.05f &&
+                                      std::abs(pool.second - ground[i].start) < 0.05f);
+                EXPECT_TRUE(fills) << "lava from " << pool.first << " to " << pool.second << " fills no pit";
+            }
+            // What hurts stands on the ground, with room to land before it and to run on after it. A geyser may
+            // rise from the floor of a pit instead, 1.2 below the ground (a lava geyser from a pool's): its jet then
+            // stands two units above the ground, under the top of the jump over the pit's middle.
             for (const auto& child : pattern.children()) {
                 const std::string& name = child->name();
                 static const std::set<std::string> onGround{"Thorns",         "Snake",  "Stone",      "EnemyRunner",
                                                             "PoisonedBushes", "Geiser", "LavaGeiser", "LavaStone"};
                 if (!onGround.count(name)) continue;
-                const float x = child->transform().localPosition().x;
+                const glm::vec3 at = child->transform().localPosition();
                 bool room = false;
-                for (auto& g : ground) room = room || (x - g.start >= 3.0f && g.end - x >= 3.0f);
-                EXPECT_TRUE(room) << name << " at " << x;
+                for (auto& g : ground) room = room || (at.x - g.start >= 3.0f && g.end - at.x >= 3.0f);
+                const bool sunk = (name == "Geiser" || name == "LavaGeiser") && std::abs(at.y + 3.45f + 1.2f) < 1e-3f;
+                if (sunk) {
+                    room = false;
+                    for (size_t i = 1; i < ground.size(); ++i)
+                        room = room || std::abs(at.x - (ground[i - 1].end + ground[i].start) / 2) < 0.3f;
+                    if (name == "LavaGeiser") {
+                        bool inLava = false;
+                        for (auto& pool : pools) inLava = inLava || (at.x > pool.first && at.x < pool.second);
+                        EXPECT_TRUE(inLava) << "a lava geyser at " << at.x << " rises from no pool";
+                    }
+                }
+                EXPECT_TRUE(room) << name << " at " << at.x;
+            }
+            // A wasp nest's swarm reaches 2.6 from 0.9 below its twig. The nest hangs high enough for the grown
+            // hero, whose head is 1.9 above its soles, to run beneath it on the ground, and far enough from every
+            // pit and every hazard jumped on the ground that the jump does not rise into the swarm.
+            std::vector<float> jumps;
+            for (size_t i = 1; i < ground.size(); ++i) jumps.push_back((ground[i - 1].end + ground[i].start) / 2);
+            for (const auto& child : pattern.children()) {
+                static const std::set<std::string> jumped{"Thorns", "Snake",      "PoisonedBushes",
+                                                          "Geiser", "LavaGeiser", "Swamp"};
+                if (jumped.count(child->name())) jumps.push_back(child->transform().localPosition().x);
+            }
+            for (const auto& child : pattern.children()) {
+                if (child->name() != "WaspNest") continue;
+                const glm::vec3 at = child->transform().localPosition();
+                EXPECT_GT(at.y - 0.9f - 2.6f, -3.45f + 1.9f) << "a nest at " << at.x << " stings the runner below";
+                const Object* swarm = child->child("Wasps");
+                ASSERT_TRUE(swarm);
+                EXPECT_EQ(swarm->layer(), RunLayers::heroSense) << "a flyer or a runner would set the swarm off";
+                for (float x : jumps) EXPECT_GE(std::abs(x - at.x), 6.0f) << "a jump at " << x << " meets the nest";
             }
             // Meat lies where a run or a jump takes the hero: no higher than a jump from the top ledge.
             for (const auto& child : pattern.children()) {
