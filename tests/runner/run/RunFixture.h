@@ -55,6 +55,7 @@ protected:
     </object>
   </object>
 </scene>)");
+        writeContent();
         writeBank({});
         world().addSystem(input_);
         startWithSound();
@@ -62,6 +63,9 @@ protected:
         Model::GAME_STATE = Model::GameStates::State_Standard;
         GameManagerScript::IsResumedOrRessurect = false;
     }
+
+    /// A test's own content, written before the world first looks at the files.
+    virtual void writeContent() {}
 
     /// Opens the runner scene, which starts a fresh run.
     RunnerGameController& openRun() {
