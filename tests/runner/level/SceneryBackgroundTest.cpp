@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "runner/level/MountainScript.h"
 #include "runner/level/PalmBehaviourScript.h"
+#include "runner/level/ParalaxBackgroundScript.h"
 #include "runner/level/PterodactylBackground.h"
 #include "runner/level/Register.h"
 #include "runner/level/VekkBackgroundScript.h"
@@ -59,18 +61,45 @@ struct View {
     float size;
     float y;  ///< The camera's height at rest: its floor rises with its size.
 };
+
+/// Every background template there is: each world's, by day and by night.
+std::vector<std::string> backgrounds() {
+    std::vector<std::string> out;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ZARN_ASSETS_DIR) / "Backgrounds"))
+        if (entry.path().extension() == ".xml") out.push_back("Backgrounds/" + entry.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/// The objects of a background that carry a component of type T.
+template <typename T>
+std::vector<Object*> carriers(const Object& background) {
+    std::vector<T*> found;
+    background.getAllInChildren(found);
+    std::vector<Object*> out;
+    for (T* c : found) out.push_back(&c->object());
+    return out;
+}
+
 const View views[] = {{"4:3", 4.0f / 3.0f, 6.75f, 2.05f},
                       {"16:9", 16.0f / 9.0f, 5.2f, 0.5f},
                       {"21:9", 21.0f / 9.0f, 5.2f, 0.5f},
                       {"battle zoom", 16.0f / 9.0f, 3.5f, 0.5f}};
 
 TEST_F(SceneryBackgroundTest, EveryLayerSpansTheViewWhileTheCameraRunsBothWays) {
-    for (const char* path : {"Backgrounds/DayMaroko", "Backgrounds/NightMaroko"}) {
+    for (const std::string& path : backgrounds()) {
         SCOPED_TRACE(path);
         camera_->transform().setPosition(glm::vec3(0, 0.5f, -10));
         Object& bg = place(path);
         frames(1);
-        const std::vector<std::string> layers = {"FarRidge", "Dunes", "Bank"};
+        // Every repeating layer but the clouds, which may leave the sky bare; the bank is the nearest of them.
+        std::vector<Object*> layers;
+        for (Object* layer : carriers<ParalaxBackgroundScript>(bg))
+            if (layer->name() != "Clouds") layers.push_back(layer);
+        ASSERT_GE(layers.size(), 3u);
+        Object* bank = bg.child("Bank");
+        ASSERT_NE(bank, nullptr);
         float x = 0.0f;
         for (int frame = 0; frame < 60 * 150; ++frame) {
             // 100 s at full speed, then back for 50 s, as an escape's camera may run.
@@ -87,13 +116,13 @@ TEST_F(SceneryBackgroundTest, EveryLayerSpansTheViewWhileTheCameraRunsBothWays) 
                 ASSERT_GE(sky.max.x, centre.x + half.x) << v.name;
                 ASSERT_LE(sky.min.y, centre.y - half.y - 1.0f) << v.name;
                 ASSERT_GE(sky.max.y, centre.y + half.y + 1.0f) << v.name;
-                for (const std::string& name : layers) {
-                    const Rect r = extent(*bg.child(name));
-                    ASSERT_LE(r.min.x, centre.x - half.x) << name << " " << v.name << " frame " << frame;
-                    ASSERT_GE(r.max.x, centre.x + half.x) << name << " " << v.name << " frame " << frame;
+                for (const Object* layer : layers) {
+                    const Rect r = extent(*layer);
+                    ASSERT_LE(r.min.x, centre.x - half.x) << layer->name() << " " << v.name << " frame " << frame;
+                    ASSERT_GE(r.max.x, centre.x + half.x) << layer->name() << " " << v.name << " frame " << frame;
                 }
                 // The bank in front reaches below any view: a pit shows it, never the camera's clear colour.
-                ASSERT_LE(extent(*bg.child("Bank")).min.y, centre.y - half.y - 1.0f) << v.name;
+                ASSERT_LE(extent(*bank).min.y, centre.y - half.y - 1.0f) << v.name;
             }
         }
         destroy(bg);
@@ -101,33 +130,43 @@ TEST_F(SceneryBackgroundTest, EveryLayerSpansTheViewWhileTheCameraRunsBothWays) 
     }
 }
 
-TEST_F(SceneryBackgroundTest, PalmsAndMesasKeepComingBackIntoAWideView) {
-    Object& bg = place("Backgrounds/DayMaroko");
-    frames(1);
-    int palmless = 0, mesaless = 0, samples = 0;
-    for (int frame = 0; frame < 60 * 200; ++frame) {
-        const float x = frame * 10.0f / 60.0f;
-        camera_->transform().setPosition(glm::vec3(x, 0.5f, -10));
+TEST_F(SceneryBackgroundTest, PlantsAndHillsKeepComingBackIntoAWideView) {
+    for (const std::string& path : backgrounds()) {
+        SCOPED_TRACE(path);
+        camera_->transform().setPosition(glm::vec3(0, 0.5f, -10));
+        Object& bg = place(path);
+        const std::vector<Object*> plants = carriers<PalmBehaviourScript>(bg);
+        const std::vector<Object*> hills = carriers<MountainScript>(bg);
+        ASSERT_FALSE(plants.empty());
+        ASSERT_FALSE(hills.empty());
         frames(1);
-        if (frame % 30) continue;
-        ++samples;
-        auto anyInView = [&](const char* holder) {
-            for (auto& child : bg.child(holder)->children()) {
-                const Rect r = extent(*child);
-                if (!r.empty() && r.max.x > x - 12.15f && r.min.x < x + 12.15f && r.max.y > -3.0f) return true;
-            }
-            return false;
-        };
-        palmless += !anyInView("Bank");
-        mesaless += !anyInView("Mesas");
+        int plantless = 0, hillless = 0, samples = 0;
+        for (int frame = 0; frame < 60 * 200; ++frame) {
+            const float x = frame * 10.0f / 60.0f;
+            camera_->transform().setPosition(glm::vec3(x, 0.5f, -10));
+            frames(1);
+            if (frame % 30) continue;
+            ++samples;
+            auto anyInView = [&](const std::vector<Object*>& movers) {
+                for (const Object* m : movers) {
+                    const Rect r = extent(*m);
+                    if (!r.empty() && r.max.x > x - 12.15f && r.min.x < x + 12.15f && r.max.y > -3.0f) return true;
+                }
+                return false;
+            };
+            plantless += !anyInView(plants);
+            hillless += !anyInView(hills);
+        }
+        // Random re-entries may leave a stretch bare now and then, never for long.
+        EXPECT_LT(plantless, samples / 5);
+        EXPECT_LT(hillless, samples / 5);
+        destroy(bg);
+        frames(1);
     }
-    // Random re-entries may leave a stretch bare now and then, never for long.
-    EXPECT_LT(palmless, samples / 5);
-    EXPECT_LT(mesaless, samples / 5);
 }
 
 TEST_F(SceneryBackgroundTest, NothingPopsInOrOutWhereEvenAWideViewSeesIt) {
-    for (const char* path : {"Backgrounds/DayMaroko", "Backgrounds/NightMaroko"}) {
+    for (const std::string& path : backgrounds()) {
         SCOPED_TRACE(path);
         camera_->transform().setPosition(glm::vec3(0, 0.5f, -10));
         Object& bg = place(path);
