@@ -32,6 +32,8 @@ constexpr double expertLookSeconds = 0.4;
 constexpr double winReadSeconds = 3.0;
 /// How long after a tap on a buy button the cave's row shows the new level.
 constexpr double refusedSeconds = 1.5;
+/// Taps on one level tile, after which the campaign takes the way round through the stage tiles.
+constexpr int stuckTaps = 3;
 /// What the store asks for four VS power charges, in diamonds, as its row shows.
 constexpr int superPowerPrice = 10;
 /// How long the campaign waits in the store for a video to pay the diamonds it lacks.
@@ -150,6 +152,8 @@ bool Campaign::tapShown(Playtest& playtest, const std::string& path, double long
 }
 
 bool Campaign::answerDialog(Playtest& playtest) {
+    // The comic stays under the win dialog that follows it.
+    if (shown("WinDialog")) return false;
     for (const auto& [dialog, button] : answers)
         if (shown(dialog) && tapShown(playtest, button)) return true;
     // The achievements popup is the first child of its holder.
@@ -187,18 +191,17 @@ void Campaign::inMenu(Playtest& playtest) {
     // A free egg is taken whenever the currency bar offers one.
     if (shown("slotMachineClicked/free") && tapShown(playtest, "slotMachineClicked", 0.5)) return;
     if (next_ == 0) next_ = nextFromStageTiles();
-    if (caveDue() && (tapShown(playtest, "Buttons_right/CaveButton") || tapShown(playtest, "Btns/Buttons/CaveButton")))
-        return;
-    if (chargeDue() && charges_ == 0) {
-        // The store is reached from the start panel.
-        if (tapShown(playtest, "Btns/Buttons/StoreButton")) {
+    // The cave and the store are reached from the start panel; the level grid and the stage tiles go back to it.
+    const std::string away = caveDue()                      ? "Btns/Buttons/CaveButton"
+                             : chargeDue() && charges_ == 0 ? "Btns/Buttons/StoreButton"
+                                                            : "";
+    if (!away.empty()) {
+        if (tapShown(playtest, away)) {
             shopSince_ = hand_.now();
-            return;
+        } else if (!tapShown(playtest, "ButtonBack")) {
+            hand_.idle();
         }
-        if (shown(tileName((next_ - 1) / levelsPerStage * levelsPerStage + 1)) || shown("Stage_1")) {
-            tapShown(playtest, "ButtonBack");
-            return;
-        }
+        return;
     }
     if (next_ > Constants::LEVELS_NO) throw ScriptFailure("every level is won, but the outro did not come");
 
@@ -210,7 +213,10 @@ void Campaign::inMenu(Playtest& playtest) {
             return;
         }
         const int wanted = (next_ - 1) / levelsPerStage + 1;
-        if (wanted == stage) {
+        if (wanted == stage && hand_.repeats() >= stuckTaps) {
+            // The tile does not answer: back to the stage tiles, and in again.
+            tapShown(playtest, "ButtonBack");
+        } else if (wanted == stage) {
             if (Object* tile = shown(tileName(next_)); tile && hand_.tap(playtest, *tile)) {
                 level_ = next_;
                 tries_ = 1;
@@ -236,8 +242,11 @@ void Campaign::inMenu(Playtest& playtest) {
 // The cave, the lottery and the shop ----------------------------------------------------------------------------
 
 void Campaign::inCave(Playtest& playtest) {
-    if (const int charges = numberIn(textOf("ItemsLeftList/SuperAttack/CanvasText/Counter")); charges >= 0)
+    if (const int charges = numberIn(textOf("ItemsLeftList/SuperAttack/CanvasText/Counter")); charges >= 0) {
+        if (charges != charges_ && next_ >= CampaignPlan::firstChargedLevel)
+            spdlog::info("campaign: {} VS power charges at hand", charges);
         charges_ = charges;
+    }
     const std::string row = "ListContainerAbilities/Extra Power";
     const Object* buy = shown(row + "/buyMeat");
     const bool listOpen = shown(row) != nullptr;
@@ -247,6 +256,7 @@ void Campaign::inCave(Playtest& playtest) {
             // A level that has not risen a while after the tap was refused: the wallet is short after all.
             if (boughtAt_ >= 0 && level == boughtAt_ && hand_.now() - boughtSince_ > refusedSeconds) shopDone_ = true;
             if (level != boughtAt_ || shopDone_) boughtAt_ = -1;
+            if (extraPower_ >= 0 && level > extraPower_) spdlog::info("campaign: Extra Power raised to {}", level);
             extraPower_ = level;
             extraPowerPrice_ = buy ? numberIn(textOf(row + "/buyMeat/CanvasText/buyText")) : 0;
         }
@@ -292,6 +302,7 @@ void Campaign::inShop(Playtest& playtest) {
     }
     if (diamonds_ >= superPowerPrice) {
         if (hand_.tap(playtest, *buy)) {
+            spdlog::info("campaign: bought VS power charges with {} diamonds", superPowerPrice);
             charges_ = -1;  // the cave or the battle will show how many
             storeDone_ = true;
         }

@@ -15,6 +15,8 @@ constexpr double frameSeconds = 1.0 / Playtest::framesPerSecond;
 /// stays where it was pushed rather than flinging on.
 constexpr int swipeMoves = 6;
 constexpr int swipeFrames = 36;
+/// How long after a tap the same thing may be tapped again.
+constexpr double againSeconds = 2.5;
 }  // namespace
 
 bool CampaignHand::lift(Playtest& playtest) {
@@ -45,6 +47,8 @@ bool CampaignHand::ready(const std::string& what, double longer) {
         aimedSince_ = now_;
     }
     if (now_ - aimedSince_ < lookSeconds_ + longer) return false;
+    // A tap often leads away behind a fading curtain: the same thing is tapped again only once that has had time.
+    if (what == tapped_ && now_ - tappedAt_ < againSeconds) return false;
     // Should the same thing still be there after the tap, it is looked at again before the next.
     aimedSince_ = now_;
     return true;
@@ -61,6 +65,7 @@ bool CampaignHand::tap(Playtest& playtest, const Object& object, double longer) 
 
 bool CampaignHand::tapAt(Playtest& playtest, const std::string& what, glm::vec2 screen, double longer) {
     if (!ready(what, longer)) return false;
+    repeats_ = what == tapped_ ? repeats_ + 1 : 1;
     playtest.pointer().press(screen.x, screen.y);
     held_ = Held::Pointer;
     return true;

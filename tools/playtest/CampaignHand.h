@@ -37,6 +37,8 @@ public:
     void idle() { aimed_.clear(); }
 
     double now() const { return now_; }
+    /// How many times in a row the thing aimed at has been tapped: a tap that leads nowhere is tried again.
+    int repeats() const { return repeats_; }
 
 private:
     /// Whether the thing named has been aimed at long enough to act on it.
@@ -46,6 +48,9 @@ private:
     double now_ = 0;
     std::string aimed_;
     double aimedSince_ = 0;
+    std::string tapped_;
+    double tappedAt_ = -1e9;
+    int repeats_ = 0;
     enum class Held { None, Pointer, Back } held_ = Held::None;
     /// A swipe under way: where it goes, and how many of its frames are left.
     glm::vec2 swipeFrom_{0.0f}, swipeTo_{0.0f};
