@@ -190,11 +190,8 @@ void RunnerGameController::LoadBackground() {
         spdlog::error("no background {}", path);
         return;
     }
-    // Hung 0.5 up and level with the camera along x, wherever the camera stands as the run begins (some way behind
-    // the origin): a background's layers, hills and creatures are laid out around the view's centre.
     Object& copy = instantiate(*background);
-    const float cameraX = camera().transform().position().x;
-    copy.transform().setPosition(copy.transform().position() + glm::vec3(cameraX, 0.5f, 0));
+    copy.transform().setPosition(copy.transform().position() + glm::vec3(0, 0.5f, 0));
     copy.setParent(&camera(), true);
 }
 

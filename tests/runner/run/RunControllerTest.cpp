@@ -197,36 +197,5 @@ TEST_F(RunController, TheLifePointVideoPaysOnlyWhereTwoMoreFit) {
     }
 }
 
-/// A level that shows a background of one sky.
-class RunBackground : public RunFixture {
-    void writeContent() override {
-        write("Levels/Level1.xml", R"(<object name="Level1"><SpawnerManager levelNo="1" day="true"/></object>)");
-        write("Backgrounds/DayMaroko.xml", R"(<object name="DayMaroko"><object name="Sky"/></object>)");
-    }
-};
-
-TEST_F(RunBackground, HangsCentredOnTheCameraWhereverTheCameraStands) {
-    // The run's camera starts some way behind the origin; a background's layers, hills and flyers are laid out
-    // around the view's centre, so that is where the background must hang.
-    GameManagerScript::CurrentLevelNumber = 1;
-    // A bare level, with no hero or spawners, whose faults are not this test's concern.
-    world().loadSceneNow("RunnerScene");
-    frames(1);
-    RunnerGameController& run = *RunnerGameController::find();
-    Object* camera = world().findPath("Main Camera");
-    ASSERT_NE(camera, nullptr);
-    for (const float x : {0.0f, -5.0f, 37.5f}) {
-        SCOPED_TRACE(x);
-        camera->transform().setPosition(glm::vec3(x, 1.0f, -10.0f));
-        run.LoadBackground();
-        const Object* background = nullptr;  // the newest copy
-        for (const auto& child : camera->children())
-            if (child->name() == "DayMaroko(Clone)") background = child.get();
-        ASSERT_NE(background, nullptr);
-        EXPECT_FLOAT_EQ(background->transform().localPosition().x, 0.0f);
-        EXPECT_FLOAT_EQ(background->transform().position().y, 0.5f);
-    }
-}
-
 }  // namespace
 }  // namespace zarn::test

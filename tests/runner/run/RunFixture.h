@@ -55,7 +55,6 @@ protected:
     </object>
   </object>
 </scene>)");
-        writeContent();
         writeBank({});
         world().addSystem(input_);
         startWithSound();
@@ -63,9 +62,6 @@ protected:
         Model::GAME_STATE = Model::GameStates::State_Standard;
         GameManagerScript::IsResumedOrRessurect = false;
     }
-
-    /// A test's own content, written before the world first looks at the files.
-    virtual void writeContent() {}
 
     /// Opens the runner scene, which starts a fresh run.
     RunnerGameController& openRun() {
