@@ -190,7 +190,10 @@ void RunnerGameController::LoadBackground() {
         spdlog::error("no background {}", path);
         return;
     }
-    Object& copy = instantiate(*background);
+    // Where the template places it (a background stands where the run's camera starts), half a unit up, then hung
+    // on the camera where it is.
+    Object& copy = instantiate(*background, nullptr, background->transform().localPosition(),
+                               background->transform().localRotation());
     copy.transform().setPosition(copy.transform().position() + glm::vec3(0, 0.5f, 0));
     copy.setParent(&camera(), true);
 }

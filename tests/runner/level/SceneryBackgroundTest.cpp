@@ -34,12 +34,17 @@ protected:
         camera_ = &build(R"(<object name="Main Camera" tag="MainCamera" at="0 0.5 -10"><Camera/></object>)");
     }
 
-    /// Instantiates the template 0.5 above where it stands and hangs it under the camera where it is.
+    /// Instantiates the template where it places itself, 0.5 higher, and hangs it under the camera where it is, as
+    /// the run does while its camera stands at its start, 5 behind the origin; the camera then goes back where it was.
     Object& place(const std::string& path) {
         const Object& original = world().assets().requireTemplate(path);
-        Object& copy = instantiate(original);
+        Object& copy =
+            instantiate(original, nullptr, original.transform().localPosition(), original.transform().localRotation());
         copy.transform().setPosition(copy.transform().position() + glm::vec3(0, 0.5f, 0));
+        const glm::vec3 at = camera_->transform().position();
+        camera_->transform().setPosition(glm::vec3(-5, at.y, at.z));
         copy.setParent(camera_, true);
+        camera_->transform().setPosition(at);
         return copy;
     }
 
