@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 #include <utility>
+
+#include <glm/geometric.hpp>
 
 #include "CampaignPlan.h"
 #include "ObjectPath.h"
@@ -154,8 +157,12 @@ bool Campaign::tapShown(Playtest& playtest, const std::string& path, double long
 bool Campaign::answerDialog(Playtest& playtest) {
     // The comic stays under the win dialog that follows it.
     if (shown("WinDialog")) return false;
-    for (const auto& [dialog, button] : answers)
-        if (shown(dialog) && tapShown(playtest, button)) return true;
+    for (const auto& [dialog, button] : answers) {
+        if (!shown(dialog) || !tapShown(playtest, button)) continue;
+        // Without a connection the cave's first visit keeps its lists shut, which this dialog says.
+        if (std::string_view(dialog) == "ErrorDialog") caveShut_ = true;
+        return true;
+    }
     // The achievements popup is the first child of its holder.
     if (const Object* holder = shown("AchievementsObject"); holder && !holder->children().empty())
         if (holder->children().front()->activeInHierarchy() && tapShown(playtest, "btnOk")) return true;
@@ -186,6 +193,7 @@ bool Campaign::caveDue() const {
 bool Campaign::chargeDue() const { return next_ >= CampaignPlan::chargeBoughtBefore && charges_ <= 0 && !storeDone_; }
 
 void Campaign::inMenu(Playtest& playtest) {
+    caveShut_ = false;
     if (const int meat = numberIn(textOf("PointsAmount")); meat >= 0) meat_ = meat;
     if (const int diamonds = numberIn(textOf("DiamondsAmount")); diamonds >= 0) diamonds_ = diamonds;
     // A free egg is taken whenever the currency bar offers one.
@@ -247,9 +255,16 @@ void Campaign::inCave(Playtest& playtest) {
             spdlog::info("campaign: {} VS power charges at hand", charges);
         charges_ = charges;
     }
+    if (caveShut_) {
+        listOpened_ = false;
+        tapShown(playtest, "back_btn", 0.5);
+        return;
+    }
     const std::string row = "ListContainerAbilities/Extra Power";
     const Object* buy = shown(row + "/buyMeat");
-    const bool listOpen = shown(row) != nullptr;
+    const Object* list = shown("ListContainerAbilities");
+    // The list swings in where the cave shows it, its rows keeping their place along it.
+    const bool listOpen = listOpened_ && buy && list;
     if (listOpen) {
         const int level = numberIn(textOf(row + "/CanvasText/LevelName"));
         if (level >= 0) {
@@ -258,23 +273,36 @@ void Campaign::inCave(Playtest& playtest) {
             if (level != boughtAt_ || shopDone_) boughtAt_ = -1;
             if (extraPower_ >= 0 && level > extraPower_) spdlog::info("campaign: Extra Power raised to {}", level);
             extraPower_ = level;
-            extraPowerPrice_ = buy ? numberIn(textOf(row + "/buyMeat/CanvasText/buyText")) : 0;
+            extraPowerPrice_ = numberIn(textOf(row + "/buyMeat/CanvasText/buyText"));
         }
     }
     const bool wants = next_ > 0 && extraPower_ < CampaignPlan::extraPowerFor(next_) && !shopDone_;
-    if (listOpen && wants && buy && boughtAt_ < 0) {
+    const Camera* camera = Camera::main();
+    if (listOpen && wants && boughtAt_ < 0 && camera) {
+        const glm::vec3 place = buy->transform().position() - glm::vec3(list->transform().position().x, 0, 0);
+        const glm::vec2 at = camera->worldToScreen(place);
+        const glm::vec2 screen(Camera::screenSize());
+        if (at.y < screen.y * 0.2f) {
+            // The row lies below the view: the list is pushed up, slowly, so that it stays where it is left.
+            hand_.swipe(playtest, {screen.x * 0.5f, screen.y * 0.15f}, {screen.x * 0.5f, screen.y * 0.45f});
+            return;
+        }
         // The row's buy button takes the press at its place on screen, through the list's own hand.
-        if (const Camera* camera = Camera::main();
-            camera && hand_.tapAt(playtest, row, camera->worldToScreen(buy->transform().position()))) {
+        if (hand_.tapAt(playtest, row, at, 0.5)) {
             boughtAt_ = extraPower_;
             boughtSince_ = hand_.now();
         }
         return;
     }
     if (listOpen && boughtAt_ >= 0) return;  // waiting for the level to rise
-    if (extraPower_ < 0 && tapShown(playtest, "abilities_btn", 1.0)) return;
-    if (wants && !listOpen && tapShown(playtest, "abilities_btn", 1.0)) return;
-    shopDone_ = true;
+    // The lists stay shut on the first visit without a connection: then the cave is left and entered again.
+    const bool shut = hand_.repeats() >= stuckTaps && !listOpen;
+    if (!shut && (extraPower_ < 0 || wants) && !listOpen) {
+        if (Object* button = shown("abilities_btn"); button && hand_.tap(playtest, *button, 1.0)) listOpened_ = true;
+        return;
+    }
+    if (!shut) shopDone_ = true;
+    listOpened_ = false;
     tapShown(playtest, "back_btn", 0.5);
 }
 

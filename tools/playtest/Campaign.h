@@ -62,6 +62,8 @@ private:
     int charges_ = -1;         ///< VS power charges as the battle or the cave last showed them
     int boughtAt_ = -1;        ///< the level whose row was last tapped in the cave, to see whether it rose
     double boughtSince_ = 0;
+    bool listOpened_ = false;  ///< the cave's abilities list has been opened
+    bool caveShut_ = false;    ///< this visit of the cave keeps its lists shut
     double shopSince_ = 0;
     bool shopDone_ = false;        ///< the cave has sold all it could before this level
     bool storeDone_ = false;       ///< and the store

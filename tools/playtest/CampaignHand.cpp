@@ -66,6 +66,8 @@ bool CampaignHand::tap(Playtest& playtest, const Object& object, double longer) 
 bool CampaignHand::tapAt(Playtest& playtest, const std::string& what, glm::vec2 screen, double longer) {
     if (!ready(what, longer)) return false;
     repeats_ = what == tapped_ ? repeats_ + 1 : 1;
+    tapped_ = what;
+    tappedAt_ = now_;
     playtest.pointer().press(screen.x, screen.y);
     held_ = Held::Pointer;
     return true;
