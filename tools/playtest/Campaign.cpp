@@ -264,7 +264,7 @@ void Campaign::inCave(Playtest& playtest) {
     const Object* buy = shown(row + "/buyMeat");
     const Object* list = shown("ListContainerAbilities");
     // The list swings in where the cave shows it, its rows keeping their place along it.
-    const bool listOpen = listOpened_ && buy && list;
+    const bool listOpen = listOpened_ && list && shown(row);
     if (listOpen) {
         const int level = numberIn(textOf(row + "/CanvasText/LevelName"));
         if (level >= 0) {
@@ -273,12 +273,12 @@ void Campaign::inCave(Playtest& playtest) {
             if (level != boughtAt_ || shopDone_) boughtAt_ = -1;
             if (extraPower_ >= 0 && level > extraPower_) spdlog::info("campaign: Extra Power raised to {}", level);
             extraPower_ = level;
-            extraPowerPrice_ = numberIn(textOf(row + "/buyMeat/CanvasText/buyText"));
+            extraPowerPrice_ = buy ? numberIn(textOf(row + "/buyMeat/CanvasText/buyText")) : 0;  // none at MAX
         }
     }
     const bool wants = next_ > 0 && extraPower_ < CampaignPlan::extraPowerFor(next_) && !shopDone_;
     const Camera* camera = Camera::main();
-    if (listOpen && wants && boughtAt_ < 0 && camera) {
+    if (listOpen && wants && buy && boughtAt_ < 0 && camera) {
         const glm::vec3 place = buy->transform().position() - glm::vec3(list->transform().position().x, 0, 0);
         const glm::vec2 at = camera->worldToScreen(place);
         const glm::vec2 screen(Camera::screenSize());
