@@ -325,7 +325,7 @@ void Campaign::inShop(Playtest& playtest) {
     const glm::vec2 at = buy ? camera->worldToScreen(buy->transform().position()) : glm::vec2(0.0f, -1.0f);
     if (at.y < screen.y * 0.2f || at.y > screen.y * 0.8f) {
         // The Super Power row lies further down the store's list: push the list up.
-        hand_.swipe(playtest, {screen.x * 0.25f, screen.y * 0.15f}, {screen.x * 0.25f, screen.y * 0.6f});
+        hand_.swipe(playtest, {screen.x * 0.6f, screen.y * 0.15f}, {screen.x * 0.6f, screen.y * 0.6f});
         return;
     }
     if (diamonds_ >= superPowerPrice) {
