@@ -170,6 +170,14 @@ TEST_F(SceneryBackgroundTest, PlantsAndHillsKeepComingBackIntoAWideView) {
     }
 }
 
+// Five minutes of running for each world draws many comebacks; the sanitized build, which is there for memory
+// faults rather than for layout, runs one and a half.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int runSeconds = 90;
+#else
+constexpr int runSeconds = 300;
+#endif
+
 TEST_F(SceneryBackgroundTest, NothingPopsInOrOutWhereEvenAWideViewSeesIt) {
     for (const std::string& path : backgrounds()) {
         SCOPED_TRACE(path);
@@ -195,7 +203,7 @@ TEST_F(SceneryBackgroundTest, NothingPopsInOrOutWhereEvenAWideViewSeesIt) {
         for (Object* m : movers) last.push_back(extent(*m));
         float x = 0.0f;
         int jumps = 0;
-        for (int frame = 0; frame < 60 * 300; ++frame) {
+        for (int frame = 0; frame < 60 * runSeconds; ++frame) {
             x += 12.0f / 60.0f;
             camera_->transform().setPosition(glm::vec3(x, 0.5f, -10));
             frames(1);
