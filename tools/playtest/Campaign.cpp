@@ -263,8 +263,11 @@ void Campaign::inCave(Playtest& playtest) {
     const std::string row = "ListContainerAbilities/Extra Power";
     const Object* buy = shown(row + "/buyMeat");
     const Object* list = shown("ListContainerAbilities");
-    // The list swings in where the cave shows it, its rows keeping their place along it.
-    const bool listOpen = listOpened_ && list && shown(row);
+    const Camera* camera = Camera::main();
+    // The list swings in from beyond the right edge, its rows keeping their place along it. It waits there while
+    // the cave's buttons are locked (as while a new stage of the hero is shown), so a tap may not have opened it.
+    const bool listOpen =
+        listOpened_ && list && shown(row) && camera && list->transform().position().x < camera->viewBounds().max.x;
     if (listOpen) {
         const int level = numberIn(textOf(row + "/CanvasText/LevelName"));
         if (level >= 0) {
@@ -277,7 +280,6 @@ void Campaign::inCave(Playtest& playtest) {
         }
     }
     const bool wants = next_ > 0 && extraPower_ < CampaignPlan::extraPowerFor(next_) && !shopDone_;
-    const Camera* camera = Camera::main();
     if (listOpen && wants && buy && boughtAt_ < 0 && camera) {
         const glm::vec3 place = buy->transform().position() - glm::vec3(list->transform().position().x, 0, 0);
         const glm::vec2 at = camera->worldToScreen(place);

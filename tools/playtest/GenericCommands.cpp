@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -233,10 +234,19 @@ CommandReader until(const CommandTable& table) {
     };
 }
 
+/// `x PATH [from OTHER]`: where an object stands, in the world or measured from another (the hero, say).
 QueryReader position(int axis) {
     return [axis](Arguments& args) -> Query {
         ObjectPath path(args.word("PATH"));
-        return [path, axis](Playtest& p) { return Value::number(existing(p, path).transform().position()[axis]); };
+        std::optional<ObjectPath> from;
+        if (args.peek() && args.peek()->text == "from") {
+            args.skip(1);
+            from.emplace(args.word("the PATH it is measured from"));
+        }
+        return [path, from, axis](Playtest& p) {
+            const float at = existing(p, path).transform().position()[axis];
+            return Value::number(from ? at - existing(p, *from).transform().position()[axis] : at);
+        };
     };
 }
 
