@@ -31,6 +31,12 @@ void StoneScript::onEnable() {
     stoneVersion = CoreServices::current().system.gameRandom.range(0, static_cast<int>(Sprites.size()));
     if (SpriteRenderer* renderer = object().get<SpriteRenderer>(); renderer && stoneVersion < int(Sprites.size()))
         renderer->sprite = Sprites[static_cast<size_t>(stoneVersion)];
+    // A stone back from the pool still carries the roll it had when it was put away; laid again, it waits at rest
+    // for the camera like a new one.
+    if (Rigidbody* body = rigBody.tryGet()) {
+        body->setVelocity({0.0f, 0.0f});
+        body->setAngularVelocity(0.0f);
+    }
     start("CheckCameraPos", CheckCameraPos());
 }
 

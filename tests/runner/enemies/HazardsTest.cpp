@@ -106,7 +106,8 @@ TEST_F(Hazards, AGeyserCyclesWithARandomPauseAndHurtsForItsSprayDuration) {
 
 TEST_F(Hazards, AStoneRestsUntilTheCameraIsWithin22ThenRollsAndSpins) {
     CreatePool(world().assets().requireTemplate("Hz/Stone").self(), 1);
-    for (const auto& [x, rolls] : {std::pair{22.0f, false}, std::pair{21.9f, true}}) {
+    // The last one comes back from the pool after rolling: it rests again until the camera comes.
+    for (const auto& [x, rolls] : {std::pair{22.0f, false}, std::pair{21.9f, true}, std::pair{22.0f, false}}) {
         Object& stone = Spawn(ObjectPool::findPrefabByName("Stone"), glm::vec3(x, 0.5f, 0));
         auto* body = stone.get<Rigidbody>();
         run(0.05);
