@@ -39,8 +39,11 @@ constexpr double refusedSeconds = 1.5;
 constexpr int stuckTaps = 3;
 /// What the store asks for four VS power charges, in diamonds, as its row shows.
 constexpr int superPowerPrice = 10;
-/// How long the campaign waits in the store for a video to pay the diamonds it lacks.
-constexpr double maxShopSeconds = 600;
+/// How long the campaign spends in the store for videos to pay the diamonds it lacks: one diamond a video, a video
+/// every five minutes, ten diamonds at most.
+constexpr double maxShopSeconds = 3600;
+/// How long a video asked for may take to begin.
+constexpr double videoStartSeconds = 5;
 /// A level not won after this many tries, or this long, stops the campaign.
 constexpr int maxTries = 40;
 constexpr double maxLevelSeconds = 2 * 3600;
@@ -119,12 +122,17 @@ bool Campaign::act(Playtest& playtest) {
     if (level_ > 0 && hand_.now() - levelSince_ > maxLevelSeconds)
         throw ScriptFailure(fmt::format("the campaign spent {} on level {}", clock(hand_.now() - levelSince_), level_));
 
-    // An advert suspends the game: it is skipped by Back, as soon as it may be.
+    // An advert suspends the game: it is skipped by Back, as soon as it may be, unless it is the video asked for.
     if (const HouseAdPackage* advert = HouseAdPackage::current(); advert && advert->showing()) {
-        if (!watchingAdvert_) hand_.back(playtest);
+        if (videoAskedAt_ < 0) hand_.back(playtest);
+        videoSeen_ = videoAskedAt_ >= 0;
         return false;
     }
-    watchingAdvert_ = false;
+    // The video asked for takes a moment to begin; once it has ended, or never began, the next advert is skipped.
+    if (videoSeen_ || (videoAskedAt_ >= 0 && hand_.now() - videoAskedAt_ > videoStartSeconds)) {
+        videoAskedAt_ = -1;
+        videoSeen_ = false;
+    }
     if (answerDialog(playtest)) return false;
     if (scene == Constants::GAME_SCENE_MAINMENU)
         inMenu(playtest);
@@ -205,7 +213,8 @@ void Campaign::inMenu(Playtest& playtest) {
                                                             : "";
     if (!away.empty()) {
         if (tapShown(playtest, away)) {
-            shopSince_ = hand_.now();
+            if (shopSince_ < 0) shopSince_ = hand_.now();
+            videoThisVisit_ = false;
         } else if (!tapShown(playtest, "ButtonBack")) {
             hand_.idle();
         }
@@ -231,6 +240,7 @@ void Campaign::inMenu(Playtest& playtest) {
                 levelSince_ = hand_.now();
                 shopDone_ = false;
                 storeDone_ = false;
+                shopSince_ = -1;
             }
         } else {
             tapShown(playtest, wanted > stage ? "nextStageButton" : "prevStageButton");
@@ -324,22 +334,34 @@ void Campaign::inShop(Playtest& playtest) {
         if (!tapShown(playtest, "ButtonBack", 0.5)) hand_.back(playtest);
         return;
     }
-    const glm::vec2 at = buy ? camera->worldToScreen(buy->transform().position()) : glm::vec2(0.0f, -1.0f);
-    if (at.y < screen.y * 0.2f || at.y > screen.y * 0.8f) {
-        // The Super Power row lies further down the store's list: push the list up.
-        hand_.swipe(playtest, {screen.x * 0.6f, screen.y * 0.15f}, {screen.x * 0.6f, screen.y * 0.6f});
-        return;
-    }
-    if (diamonds_ >= superPowerPrice) {
-        if (hand_.tap(playtest, *buy)) {
-            spdlog::info("campaign: bought VS power charges with {} diamonds", superPowerPrice);
-            charges_ = -1;  // the cave or the battle will show how many
-            storeDone_ = true;
+    // Short of diamonds for the last boss: a player watches the free diamond's video, once it is offered. The store
+    // offers it again only when entered anew, so after a video the store is left and entered again.
+    if (diamonds_ < superPowerPrice) {
+        if (tapShown(playtest, "adButton", 0.5)) {
+            videoAskedAt_ = hand_.now();
+            videoThisVisit_ = true;
+        } else if (videoThisVisit_ && videoAskedAt_ < 0 && !tapShown(playtest, "ButtonBack", 0.5)) {
+            hand_.back(playtest);
         }
         return;
     }
-    // Short of diamonds for the last boss: a player watches the free diamond's video, once it is offered.
-    if (tapShown(playtest, "adButton", 0.5)) watchingAdvert_ = true;
+    // The Super Power row is brought into the middle of the view, the list pushed up while it lies below (as when
+    // the store opens at the top of its list) and down while above.
+    const glm::vec2 at = buy ? camera->worldToScreen(buy->transform().position()) : glm::vec2(0.0f, -1.0f);
+    if (at.y < screen.y * 0.2f || at.y > screen.y * 0.8f) {
+        const glm::vec2 low(screen.x * 0.6f, screen.y * 0.15f);
+        const glm::vec2 high(screen.x * 0.6f, screen.y * 0.6f);
+        if (at.y < screen.y * 0.2f)
+            hand_.swipe(playtest, low, high);
+        else
+            hand_.swipe(playtest, high, low);
+        return;
+    }
+    if (hand_.tap(playtest, *buy)) {
+        spdlog::info("campaign: bought VS power charges with {} diamonds", superPowerPrice);
+        charges_ = -1;  // the cave or the battle will show how many
+        storeDone_ = true;
+    }
 }
 
 // Runs and battles ----------------------------------------------------------------------------------------------

@@ -62,12 +62,14 @@ private:
     int charges_ = -1;         ///< VS power charges as the battle or the cave last showed them
     int boughtAt_ = -1;        ///< the level whose row was last tapped in the cave, to see whether it rose
     double boughtSince_ = 0;
-    bool listOpened_ = false;  ///< the cave's abilities list has been opened
-    bool caveShut_ = false;    ///< this visit of the cave keeps its lists shut
-    double shopSince_ = 0;
+    bool listOpened_ = false;      ///< the cave's abilities list has been opened
+    bool caveShut_ = false;        ///< this visit of the cave keeps its lists shut
+    double shopSince_ = -1;        ///< since when the store has been visited for this level's charge
+    bool videoThisVisit_ = false;  ///< a video has paid a diamond on this visit of the store
     bool shopDone_ = false;        ///< the cave has sold all it could before this level
     bool storeDone_ = false;       ///< and the store
-    bool watchingAdvert_ = false;  ///< a video is watched to its end for the diamond it pays
+    double videoAskedAt_ = -1;     ///< when a video was asked for, to be watched to its end for the diamond it pays
+    bool videoSeen_ = false;       ///< the video asked for is showing or has shown
     bool outroSeen_ = false;
 };
 
