@@ -42,6 +42,8 @@ constexpr int superPowerPrice = 10;
 /// How long the campaign spends in the store for videos to pay the diamonds it lacks: one diamond a video, a video
 /// every five minutes, ten diamonds at most.
 constexpr double maxShopSeconds = 3600;
+/// Presses of the VS power button a fight, after which it is taken not to answer.
+constexpr int maxPowerPresses = 5;
 /// How long a video asked for may take to begin.
 constexpr double videoStartSeconds = 5;
 /// A level not won after this many tries, or this long, stops the campaign.
@@ -381,10 +383,21 @@ void Campaign::inPlay(Playtest& playtest) {
             throw ScriptFailure(fmt::format("level {} was lost {} times", level_, maxTries));
         return;
     }
-    // The last fights are won with a VS power charge, the moment the button offers one.
+    // The last fights are won with a VS power charge, the moment the button offers one. A fight takes one charge:
+    // once the count has dropped, or a few presses have not taken, the fight is played on as any other.
+    if (world().activeScene().name() != Constants::GAME_SCENE_VS) fightCharges_ = -1;
     if (const int charges = numberIn(textOf("TextVSPowerCount")); charges >= 0) {
         charges_ = charges;
-        if (charges > 0 && level_ >= CampaignPlan::firstChargedLevel && tapShown(playtest, "BtnVSPower")) return;
+        if (fightCharges_ < 0) {
+            fightCharges_ = charges;
+            powerPresses_ = 0;
+        }
+        Object* button = shown("BtnVSPower");
+        if (button && charges > 0 && charges == fightCharges_ && powerPresses_ < maxPowerPresses &&
+            level_ >= CampaignPlan::firstChargedLevel) {
+            if (hand_.tap(playtest, *button)) ++powerPresses_;
+            return;
+        }
     }
     hand_.idle();
     bot_.act(playtest);
