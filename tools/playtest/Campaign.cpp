@@ -42,8 +42,6 @@ constexpr int superPowerPrice = 10;
 /// How long the campaign spends in the store for videos to pay the diamonds it lacks: one diamond a video, a video
 /// every five minutes, ten diamonds at most.
 constexpr double maxShopSeconds = 3600;
-/// Presses of the VS power button a fight, after which it is taken not to answer.
-constexpr int maxPowerPresses = 5;
 /// How long a video asked for may take to begin.
 constexpr double videoStartSeconds = 5;
 /// A level not won after this many tries, or this long, stops the campaign.
@@ -383,19 +381,20 @@ void Campaign::inPlay(Playtest& playtest) {
             throw ScriptFailure(fmt::format("level {} was lost {} times", level_, maxTries));
         return;
     }
-    // The last fights are won with a VS power charge, the moment the button offers one. A fight takes one charge:
-    // once the count has dropped, or a few presses have not taken, the fight is played on as any other.
+    // The last fights are won with a VS power charge, pressed the moment the button offers one, until the count
+    // drops: a fight takes one. A battle's tutorial (the first fight with a charge opens the VS power's own) is
+    // read and closed by the bot first.
     if (world().activeScene().name() != Constants::GAME_SCENE_VS) fightCharges_ = -1;
     if (const int charges = numberIn(textOf("TextVSPowerCount")); charges >= 0) {
         charges_ = charges;
-        if (fightCharges_ < 0) {
-            fightCharges_ = charges;
-            powerPresses_ = 0;
-        }
+        // The counter may show 0 for a moment as the scene opens; a fight's count only drops, by a use.
+        fightCharges_ = std::max(fightCharges_, charges);
+        const Object* tutorial = shown("TutorialObject");
+        const bool reading = tutorial && !tutorial->children().empty() && tutorial->children().front()->activeSelf();
         Object* button = shown("BtnVSPower");
-        if (button && charges > 0 && charges == fightCharges_ && powerPresses_ < maxPowerPresses &&
+        if (button && !reading && charges > 0 && charges == fightCharges_ &&
             level_ >= CampaignPlan::firstChargedLevel) {
-            if (hand_.tap(playtest, *button)) ++powerPresses_;
+            hand_.tap(playtest, *button);
             return;
         }
     }

@@ -60,8 +60,7 @@ private:
     int extraPower_ = -1;      ///< the Extra Power level the cave last showed; -1 before the first visit
     int extraPowerPrice_ = 0;  ///< and the price of its next level
     int charges_ = -1;         ///< VS power charges as the battle or the cave last showed them
-    int fightCharges_ = -1;    ///< the charges this fight began with; -1 outside a fight
-    int powerPresses_ = 0;     ///< presses of the VS power button in this fight
+    int fightCharges_ = -1;    ///< the most charges this fight has shown; -1 outside a fight
     int boughtAt_ = -1;        ///< the level whose row was last tapped in the cave, to see whether it rose
     double boughtSince_ = 0;
     bool listOpened_ = false;      ///< the cave's abilities list has been opened
