@@ -1,6 +1,6 @@
 // What the hero's contacts cost and do, by the other object's tag: the hit table, repeats of the same trigger,
-// the shared swamp and lava timer, protection, stones, the fall out of the world, the distance count and the
-// restart at the start of a run.
+// the shared swamp and lava timer, protection, stones, battle triggers, the fall out of the world, the distance count
+// and the restart at the start of a run.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "core/state/Constants.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "runner/run/VSCollisionTrigger.h"
 
 namespace zarn::test {
 
@@ -160,6 +161,36 @@ TEST_F(Collisions, AStoneExplodesAndHitsProtectedOrNot) {
     EXPECT_EQ(world().find("Stone"), nullptr) << "burst and put away";
     EXPECT_EQ(record().hitsToAvoid, 0);
     EXPECT_EQ(blood(), 0);
+}
+
+TEST_F(Collisions, ABattleTriggerServesALiveHeroAndABossOneAllButAnEmptiedRunBar) {
+    using State = HeroGameState::HeroStates;
+    const struct {
+        bool boss;
+        State state;
+        bool fires;
+    } cases[] = {
+        {false, State::alive, true},   {false, State::win, false}, {false, State::endlessLevelChangeRun, false},
+        {false, State::dead, false},   {true, State::win, true},   {true, State::dead, true},
+        {true, State::deadRun, false},
+    };
+    start(R"(<object name="Battle" at="0 40"><BoxCollider trigger="true" size="1 1"/>
+               <VSCollisionTrigger enemyType="7"/></object>)");
+    auto& trigger = *world().find("Battle")->get<VSCollisionTrigger>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.boss << ", hero state " << static_cast<int>(c.state));
+        GameManagerScript::IsResumedOrRessurect = false;
+        GameManagerScript::CURRENT_VS_ENEMY = GameManagerScript::BOSS_VS = 0;
+        trigger.isBoss = c.boss;
+        record().currentState = c.state;
+        touch("Battle");
+        EXPECT_EQ(GameManagerScript::IsResumedOrRessurect, c.fires);
+        EXPECT_EQ(GameManagerScript::CURRENT_VS_ENEMY, c.fires ? 7 : 0);
+        EXPECT_EQ(GameManagerScript::BOSS_VS, c.fires && c.boss ? 7 : 0);
+    }
+    GameManagerScript::IsResumedOrRessurect = false;
+    GameManagerScript::CURRENT_VS_ENEMY = 1;
+    GameManagerScript::BOSS_VS = 0;
 }
 
 TEST_F(Collisions, FallingOutOfTheWorldEndsTheRunAfterASecond) {

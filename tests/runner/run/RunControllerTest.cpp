@@ -1,5 +1,5 @@
 // The run controller's own rules: a run's start, its dialogs and the Back key, death and resurrection, the
-// frozen level time and the time-slow power-up.
+// frozen level time, the run continued after a battle and the time-slow power-up.
 
 #include <gtest/gtest.h>
 
@@ -112,6 +112,51 @@ TEST_F(RunController, TheLevelTimeOfResultsIsFrozenAtItsFirstReading) {
     wait(2.0f);
     EXPECT_EQ(RunnerGameController::LevelWinTime(false), first);
     EXPECT_NEAR(RunnerGameController::LevelTime(), 5.0f, 0.05f) << "the live clock runs on";
+}
+
+TEST_F(RunController, AWonBattleContinuesTheRunWithoutTheBattlesTime) {
+    // Level 4 is open and the double jump limited, so a fresh run would offer it and spend a use.
+    auto& levels = GameManagerScript::Instance()->gameLevels.gameLevelsArray;
+    for (size_t i = 0; i < 4; ++i) levels[i].LevelStatus = GameLevel::LevelStatuses::Unlocked;
+    hero().doubleJumpState = HeroGameState::PowerUpState::limited;
+    hero().doubleJumpCount = 3;
+    hero().timeSlowState = HeroGameState::PowerUpState::unlimited;
+    RunnerGameController& run = openRun();
+    ASSERT_TRUE(shown("PowerUpBuyDialoginGame"));
+    run.ButtonClick("backFromPowerUps");
+    wait(2.0f);
+
+    // The battle trigger: the time slow 40 % charged goes over to the battle.
+    run.timeSlowPowerUp->currentValue = 40;
+    GameManagerScript::IsResumedOrRessurect = true;
+    run.InitVS();
+    EXPECT_EQ(RunnerGameController::timeChargeSlowValue, 40.0f);
+
+    // Three seconds of battle at full speed, won; the runner scene is built again.
+    int freshRuns = 0;
+    const auto counting = GameManagerScript::OnRestartGame.subscribe([&freshRuns] { ++freshRuns; });
+    const int adverts = hero().currentAdCounter;
+    world().time().scale = 1;
+    wait(3.0f);
+    world().loadSceneNow("RunnerScene");
+    frames(1);
+    GameManagerScript::OnRestartGame.unsubscribe(counting);
+
+    RunnerGameController& again = *RunnerGameController::find();
+    EXPECT_NEAR(RunnerGameController::LevelTime(), 2.0f, 0.05f) << "the battle's time is not the run's";
+    EXPECT_EQ(freshRuns, 0);
+    EXPECT_EQ(hero().currentAdCounter, adverts) << "no interstitial on the way back";
+    EXPECT_EQ(hero().doubleJumpCount, 2) << "only the fresh run spent a use";
+    EXPECT_FALSE(shown("PowerUpBuyDialoginGame"));
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_FALSE(GameManagerScript::IsResumedOrRessurect);
+    EXPECT_EQ(RunnerGameController::timeChargeSlowValue, 0.0f);
+    // The charge fills on from 40 %: in 9 s rather than 15.
+    EXPECT_NEAR(again.timeSlowPowerUp->currentValue, 40.0f, 1.0f);
+    wait(8.5f);
+    EXPECT_LT(again.timeSlowPowerUp->currentValue, again.timeSlowPowerUp->maxValue);
+    wait(0.7f);
+    EXPECT_EQ(again.timeSlowPowerUp->currentValue, again.timeSlowPowerUp->maxValue);
 }
 
 TEST_F(RunController, TimeSlowHalvesTheGameFor10SecondsAndIsIgnoredWhileTimeStandsStill) {
