@@ -1,13 +1,16 @@
 // What patterns carry besides platforms: pattern blocks as they load, enemy groups, the collection piece, strewn
-// ornaments, the collection pattern's moment and the hero's body.
+// ornaments and what a row lets stand on it, the collection pattern's moment and the hero's body.
 
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
 #include "core/state/GameManagerScript.h"
+#include "core/ui/ObjectPoolExtensions.h"
 #include "runner/level/CollectionCollect.h"
 #include "runner/level/EnemiesContainer.h"
+#include "runner/level/OrnamentRandomizerScript.h"
 #include "runner/level/PlatformBlockGenerator.h"
+#include "runner/level/RandomObjectsSpawner.h"
 #include "runner/level/RandomOrnamentsScript.h"
 
 namespace zarn::test {
@@ -220,6 +223,113 @@ TEST_F(PlacedSpawnersTest, OrnamentsAreStrewnOnlyWhereTheyFitTheStrip) {
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 2.0f, 1e-4);
     EXPECT_LT(xs.back() + 0.5f, 10 * m) << "the far edge of the last lies before the strip's end";
     EXPECT_EQ(xs.size(), 8u);
+}
+
+TEST_F(PlacedSpawnersTest, ARowLetsStandOnlyWhatFitsItsStrip) {
+    write("Levels/L.xml", levelXml(R"(patternsArray="Patterns/A")"));
+    write("Patterns/A.xml", patternXml("A", {{0.0f, 4, "none", true}}));
+    write("Test/Lifted.xml",
+          R"(<object name="Lifted"><Box size="1 1"/><SpawnInitScript initialTranslateVector="0 0.5 0"/>
+        </object>)");
+    scene({"Test/Ornament", "Test/Lifted"});
+    PlatformSpawnerScript& row = *make("Levels/L").get<SpawnerManager>()->platforms[0];
+    const float x = row.position().x;  // where the row stands: things 1 wide are offered there
+    using Type = PlatformSpawnerScript::SpawnedElementType;
+    const struct Case {
+        const char* why;
+        Type type;
+        float start, lastAccepted, end;
+        bool stands;
+    } cases[] = {
+        {"every margin just met", Type::Middle, x - 0.5f, x - 1.1f, x + 1.0f, true},
+        {"over a gap", Type::Empty, x - 0.5f, x - 1.1f, x + 1.0f, false},
+        {"sticks out before the strip", Type::Middle, x - 0.49f, x - 1.1f, x + 1.0f, false},
+        {"too near the last one", Type::Left, x - 0.5f, x - 1.09f, x + 1.0f, false},
+        {"sticks out past the strip", Type::Right, x - 0.5f, x - 1.1f, x + 0.99f, false},
+    };
+    const Ref<Object> ornament = ObjectPool::findPrefabByName("Ornament");
+    const Ref<Object> lifted = ObjectPool::findPrefabByName("Lifted");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        row.lastSpawnedElementType = c.type;
+        row.platformStartX = c.start;
+        row.platformEndX = c.end;
+        row.lastSpawnEnemiesX = row.lastSpawnOrnamentX = c.lastAccepted;
+        Object& thing = Spawn(lifted, glm::vec3(x, -3, 0));
+        row.SpawnObjectOnPlatform(thing);
+        EXPECT_EQ(thing.activeSelf(), c.stands);
+        EXPECT_EQ(thing.parent(), world().find("EnemiesRoot"));
+        EXPECT_NEAR(thing.transform().position().y, -2.5f, 1e-4) << "lifted as it was placed";
+        EXPECT_EQ(row.lastSpawnEnemiesX, c.stands ? x : c.lastAccepted);
+        Object& decor = Spawn(ornament, glm::vec3(x, -3, 0));
+        row.SpawnOrnamentOnPlatform(decor);
+        EXPECT_EQ(decor.activeSelf(), c.stands);
+        EXPECT_EQ(ObjectPool::IsSpawned(decor.self()), c.stands) << "a refused ornament goes back to the pool";
+        EXPECT_EQ(row.lastSpawnOrnamentX, c.stands ? x : c.lastAccepted);
+        if (c.stands) Recycle(decor.self());
+        Recycle(thing.self());
+    }
+}
+
+TEST_F(PlacedSpawnersTest, TheRandomSpawnerOffersOrnamentsToItsRowsOnTheirClocks) {
+    write("Levels/L.xml", levelXml(R"(patternsArray="Patterns/A")"));
+    write("Patterns/A.xml", patternXml("A", {{0.0f, 4, "none", true}}));
+    scene({"Test/Ornament", "Test/Enemy"}, 8);
+    SpawnerManager& level = *make("Levels/L").get<SpawnerManager>();
+    level.startPatternX = PlatformSpawnerScript::stopped;  // the level lays nothing of its own here
+    PlatformSpawnerScript& row = *level.platforms[0];
+    row.lastSpawnedElementType = PlatformSpawnerScript::SpawnedElementType::Middle;
+    row.platformStartX = -1000;
+    row.platformEndX = 1000;
+    row.lastSpawnOrnamentX = -1000;
+
+    auto& spawner = world().createObject("Strewer").add<RandomObjectsSpawner>();
+    const auto entry = [this](SpawnerScript::SpawnType type, const char* path, float minTime) {
+        return SpawnerScript{type, TemplateRef{world().assets().requireTemplate(path).self()}, minTime, 0.3f};
+    };
+    spawner.SpawnerObjectsArray = {entry(SpawnerScript::SpawnType::Ornaments, "Test/Ornament", 0.3f),
+                                   entry(SpawnerScript::SpawnType::PlatformObstacle, "Test/Enemy", 0.3f),
+                                   entry(SpawnerScript::SpawnType::Ornaments, "Test/Ornament", 100.0f)};
+    spawner.platforms = {Ref<PlatformSpawnerScript>(&row)};
+    spawner.StartSpawning(RandomObjectsSpawner::SpawnModes::All);
+    const auto ornaments = [this] { return laidUnder("PlatformsRoot").size(); };
+    frames(15);
+    EXPECT_EQ(ornaments(), 0u) << "each entry waits its time first";
+    frames(60);
+    // The row stood still: one ornament on it, the next ones offered at the same x were given back.
+    EXPECT_EQ(ornaments(), 1u);
+    EXPECT_TRUE(laidUnder("EnemiesRoot").empty()) << "only ornaments are strewn";
+    moveCamera(2.0f);  // the level, and its row with it, goes on 2 units
+    frames(30);
+    EXPECT_EQ(ornaments(), 2u);
+    spawner.stopSpawning();
+    moveCamera(2.0f);
+    frames(60);
+    EXPECT_EQ(ornaments(), 2u) << "stopped";
+}
+
+TEST_F(PlacedSpawnersTest, StrewnOrnamentsTakeARandomLookWithinTheirBounds) {
+    write("Test/Decor.xml", R"(<object name="Decor"><SpriteRenderer/>
+        <OrnamentRandomizerScript minScale="0.5" maxScale="0.8" minRotatation="10" maxRotation="20" xRandom="0.4"
+                                  yRandom="0"/><SpawnInitScript initialTranslateVector="0 1 0"/></object>)");
+    scene({"Test/Decor"}, 40);
+    auto& strewer = world().createObject("Strewer").add<RandomOrnamentsScript>();
+    strewer.Ornaments = {TemplateRef{world().assets().requireTemplate("Test/Decor").self()}};
+    strewer.spawnOrnaments(20, glm::vec3(0, -3, 0), world().find("PlatformsRoot")->self());
+    frames(120);
+    const auto laid = laidUnder("PlatformsRoot");
+    ASSERT_GE(laid.size(), 5u);
+    for (Object* o : laid) {
+        const Transform& t = o->transform();
+        EXPECT_GE(t.localScale().x, 0.5f);
+        EXPECT_LE(t.localScale().x, 0.8f);
+        EXPECT_EQ(t.localScale().x, t.localScale().y);
+        EXPECT_GE(t.localEulerAngles().z, 10.0f - 1e-3f);
+        EXPECT_LE(t.localEulerAngles().z, 20.0f + 1e-3f);
+        EXPECT_NEAR(t.position().y, -2.0f, 1e-4) << "no vertical spread, and lifted by its own vector";
+        const Color c = o->get<SpriteRenderer>()->color;
+        EXPECT_TRUE(c.r >= 0.8f && c.g >= 0.8f && c.b >= 0.5f && c.a == 1.0f);
+    }
 }
 
 }  // namespace
