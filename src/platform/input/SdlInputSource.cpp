@@ -86,7 +86,11 @@ bool buttonOf(Uint8 sdl, MouseButton& out) {
 }
 
 bool isScreenTouch(SDL_TouchID device) {
-    return device != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT;
+    // The touches the mouse makes and those of a touch pad move no finger on the screen. A device SDL does not
+    // know (a touch put on the queue by hand rather than by a driver) is taken for the screen.
+    if (device == SDL_MOUSE_TOUCHID) return false;
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+    return type == SDL_TOUCH_DEVICE_DIRECT || type == SDL_TOUCH_DEVICE_INVALID;
 }
 
 }  // namespace

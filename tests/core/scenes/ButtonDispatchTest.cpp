@@ -1,4 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "ScenesFixture.h"
 #include "core/scenes/ButtonClick.h"
@@ -113,6 +116,79 @@ TEST_F(ButtonDispatch, APressOfThePointerOnAButtonClicksItAndAManagerButton) {
     const bool wrongOne = countLogged(spdlog::level::err, "has no method Close") > 0;
     EXPECT_EQ(Shelf::opened + (wrongOne ? 1 : 0), 1) << "only the one the query returns";
     world().removeSystem(input);
+}
+
+TEST_F(ButtonDispatch, FingersOnTheWindowsTouchScreenPressButtonsOneAtATime) {
+    // The window's own event queue, as a touch screen fills it: positions from its top left, 0 to 1.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("touch", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        SdlInputSource screen(window);
+        Input input(screen, InputMode::Touch);
+        world().addSystem(input);
+        open("Menu");
+        world().find("Play")->transform().setPosition({3, 0, 0});
+        world().find("Shop")->transform().setPosition({-3, 0, 0});
+        ButtonClick& play = button("Play");
+        ButtonClick& shop = button("Shop");
+        auto touch = [&](Uint32 type, SDL_FingerID finger, glm::vec3 at) {
+            const glm::vec2 pixel = Camera::main()->worldToScreen(at);
+            SDL_Event e{};
+            e.type = type;
+            e.tfinger.touchId = 1;
+            e.tfinger.fingerId = finger;
+            e.tfinger.x = pixel.x / 1280.0f;
+            e.tfinger.y = 1.0f - pixel.y / 720.0f;
+            e.tfinger.pressure = 1.0f;
+            e.tfinger.windowID = SDL_GetWindowID(window);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        };
+        const glm::vec3 onPlay{3, 0, 0}, onShop{-3, 0, 0}, beside{0, 2, 0};
+
+        touch(SDL_FINGERDOWN, 5, onPlay);
+        frames(1);
+        EXPECT_EQ(NotingController::clicks, (std::vector<std::string>{"MenuGUI:Play"})) << "as the finger lands";
+        EXPECT_EQ(play.transform().localScale(), glm::vec3(0.9f));
+        frames(1);
+        EXPECT_EQ(play.transform().localScale(), glm::vec3(1.0f)) << "pressed for one frame";
+        touch(SDL_FINGERUP, 5, onPlay);
+        frames(1);
+
+        // A second finger, on another button while the first is down, or both landing at once: no click.
+        touch(SDL_FINGERDOWN, 6, beside);
+        frames(1);
+        touch(SDL_FINGERDOWN, 7, onShop);
+        frames(1);
+        touch(SDL_FINGERUP, 6, beside);
+        touch(SDL_FINGERUP, 7, onShop);
+        frames(1);
+        touch(SDL_FINGERDOWN, 8, onPlay);
+        touch(SDL_FINGERDOWN, 9, onShop);
+        frames(1);
+        EXPECT_EQ(NotingController::clicks.size(), 1u);
+        EXPECT_EQ(play.transform().localScale(), glm::vec3(1.0f));
+        EXPECT_EQ(shop.transform().localScale(), glm::vec3(1.0f));
+        touch(SDL_FINGERUP, 8, onPlay);
+        touch(SDL_FINGERUP, 9, onShop);
+        frames(1);
+
+        // One that lands beside a button and slides onto it does not click; the next on it does.
+        touch(SDL_FINGERDOWN, 10, beside);
+        frames(1);
+        touch(SDL_FINGERMOTION, 10, onShop);
+        frames(1);
+        touch(SDL_FINGERUP, 10, onShop);
+        frames(1);
+        EXPECT_EQ(NotingController::clicks.size(), 1u);
+        touch(SDL_FINGERDOWN, 11, onShop);
+        frames(1);
+        EXPECT_EQ(NotingController::clicks.back(), "MenuGUI:Shop");
+        world().removeSystem(input);
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
 }
 
 TEST_F(ButtonDispatch, AButtonKeepsTheReceiverItFoundFirst) {

@@ -118,6 +118,45 @@ TEST_F(SdlInputSourceTest, MousePositionsCountFromTheBottomLeft) {
     EXPECT_EQ(events[1].position, glm::vec2(0.5f, 0.5f));
 }
 
+TEST_F(SdlInputSourceTest, FingersCountInPixelsFromTheBottomLeftEachByItsId) {
+    auto pushFinger = [&](Uint32 type, SDL_TouchID device, SDL_FingerID finger, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = device;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        e.tfinger.pressure = 1.0f;
+        e.tfinger.windowID = SDL_GetWindowID(window);
+        push(e);
+    };
+    // Two fingers down together, one slides, both lift; SDL gives the window's touches from its top left, 0 to 1.
+    pushFinger(SDL_FINGERDOWN, 3, 11, 0.25f, 0.5f);
+    pushFinger(SDL_FINGERDOWN, 3, 12, 0.75f, 0.1f);
+    pushFinger(SDL_FINGERMOTION, 3, 12, 1.0f, 0.0f);
+    pushFinger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 1, 0.5f, 0.5f);  // the mouse's own: not the screen
+    pushFinger(SDL_FINGERUP, 3, 11, 0.25f, 0.5f);
+    pushFinger(SDL_FINGERUP, 3, 12, 0.0f, 1.0f);
+    const auto events = poll();
+    struct Expected {
+        InputEvent::Kind kind;
+        long long finger;
+        glm::vec2 at;
+    };
+    const Expected expected[] = {
+        {InputEvent::Kind::FingerDown, 11, {80, 100}},  {InputEvent::Kind::FingerDown, 12, {240, 180}},
+        {InputEvent::Kind::FingerMove, 12, {320, 200}}, {InputEvent::Kind::FingerUp, 11, {80, 100}},
+        {InputEvent::Kind::FingerUp, 12, {0, 0}},
+    };
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].kind, expected[i].kind);
+        EXPECT_EQ(events[i].finger, expected[i].finger);
+        EXPECT_EQ(events[i].position, expected[i].at);
+    }
+}
+
 TEST_F(SdlInputSourceTest, MinimisingPausesOnceAndRestoringResumes) {
     pushWindow(SDL_WINDOWEVENT_MINIMIZED);
     SDL_Event e{};
