@@ -10,6 +10,7 @@
 #include "core/state/IRunListener.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/input/SdlInputSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 
