@@ -70,7 +70,9 @@ protected:
         scene("RunnerScene", R"(<object name="Dialog"><NotingController/></object>)" + buttons);
         scene("Shop", R"(<object name="Shelf"><Shelf/></object>
             <object name="Tab"><BoxCollider/><GUIManager MethodToCall="Open" trigger="/Shelf"/></object>
-            <object name="Wrong"><BoxCollider/><GUIManager MethodToCall="Close" trigger="/Shelf"/></object>)");
+            <object name="Wrong"><BoxCollider/><GUIManager MethodToCall="Close" trigger="/Shelf"/></object>
+            <object name="Category" at="5 0 0"><BoxCollider/>
+                <GUIManagerToCategories MethodToCall="RefreshItem" trigger="/Category"/></object>)");
         startManager();
     }
     ButtonClick& button(std::string_view name) { return *world().find(name)->get<ButtonClick>(); }
@@ -250,6 +252,19 @@ TEST_F(ButtonDispatch, AManagerButtonSendsItsMessageInEveryStateButDisabled) {
     world().find("Wrong")->get<GUIManager>()->callFunc();
     ASSERT_FALSE(errors().empty());
     EXPECT_EQ(errors().front(), "Shelf has no method Close for the button Wrong");
+}
+
+TEST_F(ButtonDispatch, ASelectedCategoryTabStandsLargerAndTilted) {
+    open("Shop");
+    auto& tab = *world().find("Category")->get<GUIManagerToCategories>();
+    tab.setState(GUIManager::BUTTON_STATE::SELECTED);
+    tab.callFunc();  // its message names its own RefreshItem
+    EXPECT_EQ(tab.transform().localScale(), glm::vec3(1.2f, 1.2f, 1.0f));
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(tab.transform().localRotation()).z), -11.0f, 1e-4f);
+    tab.setState(GUIManager::BUTTON_STATE::NORMAL);
+    tab.callFunc();
+    EXPECT_EQ(tab.transform().localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(tab.transform().localRotation(), glm::quat(1, 0, 0, 0));
 }
 
 }  // namespace

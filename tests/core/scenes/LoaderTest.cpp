@@ -2,6 +2,7 @@
 
 #include "ScenesFixture.h"
 #include "core/scenes/LoadSceneController.h"
+#include "core/scenes/LoadingIndicator.h"
 #include "platform/content/ContentError.h"
 
 namespace zarn::test {
@@ -77,6 +78,22 @@ TEST_F(Loader, AStartAtASceneThatIsNotThereFailsBeforeTheLoader) {
     open("Meadow");
     EXPECT_THROW(LoadSceneController::startThrough("NoSuchScene"), ContentError);
     EXPECT_EQ(activeScene(), "Meadow");
+}
+
+TEST_F(Loader, TheSpinnersSwitchesShowItsPartsOrTheWholeOfIt) {
+    scene("Waiting", R"(<object name="loading"><LoadingIndicator/>
+                          <object name="Stone" active="false"/><object name="Dust" active="false"/></object>)");
+    open("Waiting");
+    LoadingIndicator& spinner = *world().find("loading")->get<LoadingIndicator>();
+    spinner.setIndicatorEnabled(true);
+    EXPECT_TRUE(spinner.indicatorEnabled());
+    EXPECT_TRUE(world().find("Stone")->activeSelf());
+    EXPECT_TRUE(world().find("Dust")->activeSelf());
+    LoadingIndicator::setActive(false);
+    EXPECT_FALSE(LoadingIndicator::active());
+    EXPECT_FALSE(spinner.object().activeSelf());
+    LoadingIndicator::setActive(true);
+    EXPECT_TRUE(spinner.object().activeSelf());
 }
 
 }  // namespace
