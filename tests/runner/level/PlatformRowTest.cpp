@@ -149,5 +149,29 @@ TEST_F(PlatformRowTest, StartingPlatformTakesANewColourOfTheLevel) {
     }
 }
 
+TEST_F(PlatformRowTest, RandomGenerationLaysAStripThenAGapByTurns) {
+    using Type = PlatformSpawnerScript::SpawnedElementType;
+    PlatformSpawnerScript& row = down(level());
+    row.restart(0);
+    row.RandomSpawn(2, 2, 3, 3);
+    EXPECT_EQ(xsOf("TestLeft").size(), 1u);
+    EXPECT_EQ(xsOf("TestMiddle").size(), 3u);
+    EXPECT_EQ(xsOf("TestRight").size(), 1u);
+    EXPECT_NEAR(row.platformEndX, -20 + 2 * o + 3 * m, 1e-4);
+    EXPECT_EQ(row.lastSpawnedElementType, Type::Right);
+
+    row.RandomSpawn(2, 2, 3, 3);
+    EXPECT_EQ(row.lastSpawnedElementType, Type::Empty) << "after a right piece, a gap";
+    EXPECT_NEAR(row.platformEndX, -20 + 2 * o + 5 * m, 1e-4);
+    EXPECT_EQ(laidUnder("PlatformsRoot").size(), 5u);
+
+    row.RandomSpawn(2, 2, 1, 1);
+    EXPECT_EQ(xsOf("TestLeft").size(), 2u) << "a strip after a gap begins with its left piece";
+    row.lastSpawnedElementType = Type::Middle;
+    row.RandomSpawn(2, 2, 1, 1);
+    EXPECT_EQ(xsOf("TestLeft").size(), 2u) << "a strip that goes on needs none";
+    EXPECT_EQ(xsOf("TestMiddle").size(), 5u);
+}
+
 }  // namespace
 }  // namespace zarn::test

@@ -1,12 +1,14 @@
 // The run controller's own rules: a run's start, its dialogs and the Back key, death and resurrection, the
-// frozen level time, the run continued after a battle and the time-slow power-up.
+// frozen level time, the hand-off to a battle and the run continued after it, and the time-slow power-up.
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "RunFixture.h"
+#include "core/input/IndependentTime.h"
 #include "core/state/GameManagerScript.h"
+#include "platform/render/Camera.h"
 #include "progression/adverts/RewardAds.h"
 #include "runner/pickups/PowerUpClick.h"
 
@@ -177,6 +179,32 @@ TEST_F(RunController, TimeSlowHalvesTheGameFor10SecondsAndIsIgnoredWhileTimeStan
     EXPECT_EQ(timeScale(), 0.5f);
     wait(0.2f);
     EXPECT_EQ(timeScale(), 1.0f) << "10 s of game time at half speed";
+}
+
+TEST_F(RunController, TheSlowMotionHandOffEasesTimeThenTheViewThenOpensTheBattle) {
+    RunnerGameController& run = openRun();
+    world().createObject("Real time").add<IndependentTime>();
+    Camera& camera = *Camera::main();
+    const float size = camera.size;
+    // As the chasing enemy bites: the easing stops within 0.1 of its target, so just under 0.2.
+    run.setTimeSpeed(0.1f);
+    wait(1.0f);
+    EXPECT_GT(timeScale(), 0.1f);
+    EXPECT_LT(timeScale(), 0.2f);
+    wait(1.0f);
+    EXPECT_GT(timeScale(), 0.1f);
+    EXPECT_EQ(camera.size, size) << "outside a battle's hand-off the view stays";
+
+    world().time().scale = 1;
+    run.startSlowMotionVS();
+    wait(0.5f);
+    EXPECT_GT(timeScale(), 0.0f);
+    EXPECT_LT(timeScale(), 0.15f);
+    EXPECT_LT(camera.size, size) << "then the view closes in";
+    EXPECT_EQ(world().find("Arena"), nullptr);
+    wait(6.0f);
+    EXPECT_NE(world().find("Arena"), nullptr) << "and the battle opens, without the fader";
+    EXPECT_EQ(timeScale(), 0.0f);
 }
 
 TEST_F(RunController, TheControlsModeChoosesTheButtonsShown) {

@@ -31,6 +31,7 @@ protected:
             write("Patterns/PatternsFearlessKiller/" + name + ".xml", "<object name=\"" + name + "\"/>");
         }
         write("Ads/RewardAds.xml", R"(<object name="RewardAds"><RewardAds/></object>)");
+        write("Scenes/VSScene.xml", R"(<scene><object name="Arena"/></scene>)");  // where a battle hand-off leads
         write("Scenes/RunnerScene.xml", R"(<scene>
   <object name="Main Camera" at="0 1 -10"><Camera/></object>
   <object name="GUI">
