@@ -1,8 +1,8 @@
 #pragma once
 
 // One fuzzing input for the reader of a saved record: the bytes are taken as the text of a save, as the game
-// reads it from the preferences store. Reading may refuse the text (ReadError), never crash; a text it accepts
-// must save and read back to the same saved text, as a record stored over it would.
+// reads it from the preferences store. Reading may refuse the text (ReadError), never crash; what it reads of a
+// text, whole or salvaged, must save and read back to the same saved text, as a record stored over it would.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/state/SerializationExtensions.h"
 
@@ -30,7 +31,9 @@ int readRecord(const std::uint8_t* data, std::size_t size) {
     try {
         record = Records::XmlDeserializeFromString<T>(text);
     } catch (const Records::ReadError&) {
-        return 0;  // refused, as an unreadable save is
+        // Refused as it stands, as an unreadable save is; the game then reads what it can of it.
+        std::vector<std::string> passedOver;
+        if (!salvageXml(text, record, XmlNames(xmlrecord::xmlTypeName<T>()), passedOver)) return 0;
     }
     std::string saved;
     try {

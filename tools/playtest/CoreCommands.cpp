@@ -186,6 +186,10 @@ void addCoreCommands(CommandTable& table) {
         const std::string member = memberName<HeroGameState>(args, "hero record");
         return [member](Playtest&) { return memberValue(manager().heroGameState, member); };
     });
+    table.addQuery("settings", [](Arguments& args) -> Query {
+        const std::string member = memberName<Settings>(args, "settings record");
+        return [member](Playtest&) { return memberValue(manager().settings, member); };
+    });
     // The run being played, as the heads-up display shows it: `run state` (alive, dead, win, ...), `run life`,
     // `run unhurt` (no life lost and no death yet), `run score`, `run meat`.
     table.addQuery("run", [](Arguments& args) -> Query {

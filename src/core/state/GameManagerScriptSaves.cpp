@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "core/CoreServices.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
@@ -15,6 +17,41 @@
 namespace zarn {
 
 using Records = SerializationExtensions;
+
+namespace {
+
+// The game's table of achievements, as the template holds it; empty, logged, when it cannot be read.
+std::vector<Achievement> achievementTable() {
+    const char* path = GameManagerScript::achievementsSourcePath;
+    try {
+        Object* source = world().assets().loadTemplate(path);
+        if (AchievementData* sourceData = source ? source->get<AchievementData>() : nullptr)
+            return sourceData->structure;
+        spdlog::error("{} holds no AchievementData: the achievement table is empty", path);
+    } catch (const ContentError& error) {
+        spdlog::error("{}: the achievement table is empty", error.what());
+    }
+    return {};
+}
+
+std::vector<Achievement> withEveryTier(std::vector<Achievement> stored) {
+    // What was read of a damaged list, laid over the table: a tier read keeps its state, a tier lost to the damage
+    // comes back as the table has it, and an item whose number the table does not know is taken for damage.
+    std::vector<Achievement> list;
+    for (const Achievement& tier : achievementTable()) {
+        const auto read =
+            std::find_if(stored.begin(), stored.end(), [&](const Achievement& a) { return a.ID == tier.ID; });
+        if (read == stored.end()) {
+            list.push_back(tier);
+        } else {
+            list.push_back(std::move(*read));
+            stored.erase(read);
+        }
+    }
+    return list;
+}
+
+}  // namespace
 
 void GameManagerScript::LoadGame() {
     LoadSettings();
@@ -51,22 +88,12 @@ void GameManagerScript::LoadAchivements() {
         AchievementData* holder = object().get<AchievementData>();
         achievementsData_ = holder ? holder : &object().add<AchievementData>();
     }
-    if (auto stored = Records::LoadFromPlayerPrefs<std::vector<Achievement>>(achievementsKey)) {
-        achievementsData_->structure = std::move(*stored);
+    bool salvaged = false;
+    if (auto stored = Records::LoadFromPlayerPrefs<std::vector<Achievement>>(achievementsKey, &salvaged)) {
+        achievementsData_->structure = salvaged ? withEveryTier(std::move(*stored)) : std::move(*stored);
         return;
     }
-    std::vector<Achievement> table;
-    try {
-        Object* source = world().assets().loadTemplate(achievementsSourcePath);
-        AchievementData* sourceData = source ? source->get<AchievementData>() : nullptr;
-        if (sourceData)
-            table = sourceData->structure;
-        else
-            spdlog::error("{} holds no AchievementData: the achievement table is empty", achievementsSourcePath);
-    } catch (const ContentError& error) {
-        spdlog::error("{}: the achievement table is empty", error.what());
-    }
-    achievementsData_->structure = std::move(table);
+    achievementsData_->structure = achievementTable();
     spdlog::warn("Achievements not loaded");
     SaveAchievements();
 }

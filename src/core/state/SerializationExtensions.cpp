@@ -1,5 +1,6 @@
 #include "core/state/SerializationExtensions.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "core/CoreServices.h"
@@ -40,6 +41,16 @@ void SerializationExtensions::keepUnreadable(std::string_view key, const std::st
         prefs.save();  // on disk before anything is saved over the record
     }
     spdlog::warn("{}: {}; its text is kept under \"{}\"", key, reason, kept);
+}
+
+void SerializationExtensions::warnSalvaged(std::string_view key, const std::vector<std::string>& passedOver) {
+    // A record damaged all through could pass over thousands of values: the first few say what went wrong.
+    constexpr std::size_t told = 5;
+    std::string list;
+    for (std::size_t i = 0; i < passedOver.size() && i < told; ++i) list += (i ? "; " : "") + passedOver[i];
+    if (passedOver.size() > told) list += fmt::format("; and {} more", passedOver.size() - told);
+    spdlog::warn("{}: what could be read of it is kept{}{}", key,
+                 passedOver.empty() ? "" : "; passed over, keeping their defaults: ", list);
 }
 
 }  // namespace zarn

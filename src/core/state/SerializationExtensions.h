@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/XmlRecord.h"
 
@@ -67,10 +68,14 @@ public:
     }
 
     /// The record under `playerPrefsID`, or none, with a warning: the key + " not loaded From Player Prefs" when
-    /// the key holds no text, the key + " not loaded" when the text is no such record. An unreadable text is kept
-    /// under the key + unreadableSuffix (and saved at once), and the reason is logged too.
+    /// the key holds no text, the key + " not loaded" when the text is no such record as it stands. Such a text is
+    /// kept under the key + unreadableSuffix (and saved at once), the reason is logged, and what can be read of it
+    /// is given all the same (a record cut short keeps the members before the cut, one with a value of another
+    /// layout all the others; see salvageXml), with a warning saying what was passed over. None only when not
+    /// even the record's root element is there. `salvaged`, if given, tells whether the record was read in part.
     template <class T>
-    static std::optional<T> LoadFromPlayerPrefs(std::string_view playerPrefsID) {
+    static std::optional<T> LoadFromPlayerPrefs(std::string_view playerPrefsID, bool* salvaged = nullptr) {
+        if (salvaged) *salvaged = false;
         const std::string text = storedText(playerPrefsID);
         if (text.empty()) {
             warnMissing(playerPrefsID);
@@ -80,8 +85,13 @@ public:
             return XmlDeserializeFromString<T>(text);
         } catch (const ReadError& error) {
             keepUnreadable(playerPrefsID, text, error.what());
-            return std::nullopt;
         }
+        T record{};
+        std::vector<std::string> passedOver;
+        if (!salvageXml(text, record, XmlNames(rootName<T>()), passedOver)) return std::nullopt;
+        warnSalvaged(playerPrefsID, passedOver);
+        if (salvaged) *salvaged = true;
+        return record;
     }
 
 private:
@@ -95,6 +105,7 @@ private:
     static void commit(std::string_view key, std::string text);
     static void warnMissing(std::string_view key);
     static void keepUnreadable(std::string_view key, const std::string& text, std::string_view reason);
+    static void warnSalvaged(std::string_view key, const std::vector<std::string>& passedOver);
 };
 
 }  // namespace zarn

@@ -6,6 +6,11 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -50,7 +55,7 @@ fs::path moveAside(const fs::path& file) {
     std::error_code error;
     fs::rename(file, target, error);
     if (error) {
-        spdlog::error("Could not move the damaged {} aside: {}", file.string(), error.message());
+        spdlog::warn("Could not move the damaged {} aside: {}", file.string(), error.message());
         return {};
     }
     for (const char* companion : {"-wal", "-shm"}) {
@@ -70,42 +75,117 @@ PreferencesStore::PreferencesStore(const fs::path& dataFolder) : file_(dataFolde
     std::error_code error;
     fs::create_directories(dataFolder, error);
     if (error || !fs::is_directory(dataFolder)) {
-        spdlog::error("Preferences: the data folder {} cannot be used ({}); nothing will be saved this run",
-                      dataFolder.string(), error ? error.message() : "it is not a folder");
+        spdlog::warn("Preferences: the data folder {} cannot be used ({}); nothing will be saved this run",
+                     dataFolder.string(), error ? error.message() : "it is not a folder");
         return;
     }
-    open();
+    if (lockFolder())
+        open();
+    else
+        openForReading();
 }
 
-PreferencesStore::~PreferencesStore() = default;
+PreferencesStore::~PreferencesStore() {
+    statements_.reset();
+    db_.reset();
+    if (lock_ >= 0) ::close(lock_);
+}
+
+bool PreferencesStore::lockFolder() {
+    // A lock of the process (fcntl), which the kernel drops when the game ends however it ends, so that a killed
+    // game never leaves the folder locked. Two stores of one process share it: only another process is kept out.
+    const fs::path lockFile = withSuffix(file_, lockSuffix);
+    lock_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_ < 0) {
+        // Where no lock can be made, nothing can be written either, and opening for writing says so by itself.
+        spdlog::warn("Preferences: {} cannot be made ({}); a second copy of the game would not be noticed",
+                     lockFile.string(), std::strerror(errno));
+        return true;
+    }
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(lock_, F_SETLK, &lock) == 0) return true;
+    if (errno == EACCES || errno == EAGAIN) return false;
+    spdlog::warn("Preferences: {} cannot be locked ({}); a second copy of the game would not be noticed",
+                 lockFile.string(), std::strerror(errno));
+    return true;
+}
+
+void PreferencesStore::openForReading() {
+    secondCopy_ = true;
+    spdlog::warn(
+        "Preferences: another copy of the game is using {}; this copy reads the saves as they stand and "
+        "saves nothing",
+        file_.parent_path().string());
+    std::error_code error;
+    if (!present(file_) || fs::is_directory(file_, error)) return;
+    std::string problem;
+    db_ = SqliteConnection::open(file_, false, problem);
+    if (!db_ || !loadValues())
+        spdlog::warn("Preferences: {} could not be read ({}); this copy starts from no saves", file_.string(),
+                     db_ ? db_->lastError() : problem);
+    db_.reset();  // read once: the other copy goes on writing
+}
+
+void PreferencesStore::readLastGood() {
+    // The file is left alone (it may be whole, only out of reach): this run goes on from the copy, in memory.
+    const fs::path lastGood = withSuffix(file_, lastGoodSuffix);
+    std::string error;
+    if (!present(lastGood) || !(db_ = SqliteConnection::open(lastGood, false, error))) return;
+    if (db_->check(error) == SqliteConnection::Health::Healthy && loadValues())
+        spdlog::warn("Preferences: this run plays on from {}, the copy made at the last good start",
+                     lastGood.filename().string());
+    db_.reset();
+}
+
+bool PreferencesStore::holdsNoPreferences() {
+    std::string count;
+    std::string error;
+    return db_->queryText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'preferences'", count,
+                          error) &&
+           count == "0";
+}
 
 void PreferencesStore::open() {
     std::string error;
-    if (present(file_)) {
+    std::error_code notFolder;
+    if (fs::is_directory(file_, notFolder)) {
+        db_ = recoverDamaged("a folder stands in its place");
+    } else if (present(file_)) {
         db_ = SqliteConnection::open(file_, false, error);
         if (!db_) {
-            spdlog::error("Preferences: {} could not be opened ({}); nothing will be saved this run", file_.string(),
-                          error);
+            spdlog::warn("Preferences: {} could not be opened ({}); nothing will be saved this run", file_.string(),
+                         error);
+            readLastGood();
             return;
         }
         switch (db_->check(error)) {
-            case SqliteConnection::Health::Healthy: break;
+            case SqliteConnection::Health::Healthy:
+                // Every start makes the table before anything else, so a file without it, where an earlier start
+                // left a copy, was emptied (cut to nothing, say), not made new.
+                if (holdsNoPreferences() && present(withSuffix(file_, lastGoodSuffix))) {
+                    db_.reset();
+                    db_ = recoverDamaged("it holds no saved preferences, though an earlier start saved some");
+                }
+                break;
             case SqliteConnection::Health::Damaged:
                 db_.reset();
                 db_ = recoverDamaged(error);
                 break;
             case SqliteConnection::Health::Unavailable:
                 // Locked or unreadable is not damage: leave the file as it is for a later run.
-                spdlog::error("Preferences: {} could not be read ({}); nothing will be saved this run", file_.string(),
-                              error);
+                spdlog::warn("Preferences: {} could not be read ({}); nothing will be saved this run", file_.string(),
+                             error);
                 db_.reset();
+                readLastGood();
                 return;
         }
     }
     if (!db_) db_ = SqliteConnection::open(file_, true, error);
     if (!db_) {
-        spdlog::error("Preferences: {} could not be created ({}); nothing will be saved this run", file_.string(),
-                      error);
+        spdlog::warn("Preferences: {} could not be created ({}); nothing will be saved this run", file_.string(),
+                     error);
         return;
     }
     if (!prepareTable() || !loadValues()) {
@@ -119,12 +199,12 @@ void PreferencesStore::open() {
 std::unique_ptr<SqliteConnection> PreferencesStore::recoverDamaged(const std::string& problem) {
     const fs::path movedTo = moveAside(file_);
     if (movedTo.empty()) return nullptr;  // it stays where it is; opening it again below would fail the same way
-    spdlog::error("Preferences: {} was damaged ({}); it was moved to {}", file_.string(), problem,
-                  movedTo.filename().string());
+    spdlog::warn("Preferences: {} was damaged ({}); it was moved to {}", file_.string(), problem,
+                 movedTo.filename().string());
 
     const fs::path lastGood = withSuffix(file_, lastGoodSuffix);
     if (!present(lastGood)) {
-        spdlog::error("Preferences: no copy from an earlier start exists; starting with empty preferences");
+        spdlog::warn("Preferences: no copy from an earlier start exists; starting with empty preferences");
         return nullptr;
     }
     std::string error;
@@ -133,20 +213,22 @@ std::unique_ptr<SqliteConnection> PreferencesStore::recoverDamaged(const std::st
     if (!copy || copy->check(copyProblem) != SqliteConnection::Health::Healthy) {
         copy.reset();
         const fs::path copyMovedTo = moveAside(lastGood);
-        spdlog::error("Preferences: the copy from an earlier start is unusable too ({}){}; starting empty",
-                      copyProblem.empty() ? error : copyProblem,
-                      copyMovedTo.empty() ? "" : "; moved to " + copyMovedTo.filename().string());
+        spdlog::warn("Preferences: the copy from an earlier start is unusable too ({}){}; starting empty",
+                     copyProblem.empty() ? error : copyProblem,
+                     copyMovedTo.empty() ? "" : "; moved to " + copyMovedTo.filename().string());
         return nullptr;
     }
     auto restored = SqliteConnection::open(file_, true, error);
     if (!restored || !restored->restoreFrom(*copy, error)) {
-        spdlog::error("Preferences: the copy from an earlier start could not be restored ({}); starting empty", error);
+        spdlog::warn("Preferences: the copy from an earlier start could not be restored ({}); starting empty", error);
         restored.reset();
         std::error_code ignored;
         fs::remove(file_, ignored);  // a half-made file of ours, not the player's: the damaged one is aside
         return nullptr;
     }
-    spdlog::warn("Preferences: restored the copy made at the last good start");
+    spdlog::warn(
+        "Preferences: restored the copy made at the last good start; what was saved after it is only in "
+        "the damaged file");
     return restored;
 }
 
@@ -158,8 +240,8 @@ bool PreferencesStore::prepareTable() {
                      error.empty() ? mode : error);
     if (!db_->exec("PRAGMA synchronous=FULL", error) || !db_->exec("PRAGMA busy_timeout=250", error) ||
         !db_->exec("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)", error)) {
-        spdlog::error("Preferences: {} could not be prepared ({}); nothing will be saved this run", file_.string(),
-                      error);
+        spdlog::warn("Preferences: {} could not be prepared ({}); nothing will be saved this run", file_.string(),
+                     error);
         return false;
     }
     statements_ = std::make_unique<Statements>();
@@ -168,8 +250,8 @@ bool PreferencesStore::prepareTable() {
         error);
     if (statements_->upsert) statements_->erase = db_->prepare("DELETE FROM preferences WHERE key = ?1", error);
     if (!statements_->upsert || !statements_->erase) {
-        spdlog::error("Preferences: {} has an unexpected layout ({}); nothing will be saved this run", file_.string(),
-                      error);
+        spdlog::warn("Preferences: {} has an unexpected layout ({}); nothing will be saved this run", file_.string(),
+                     error);
         return false;
     }
     return true;
@@ -179,7 +261,7 @@ bool PreferencesStore::loadValues() {
     std::string error;
     SqliteConnection::Statement select = db_->prepare("SELECT key, value FROM preferences", error);
     if (!select) {
-        spdlog::error("Preferences: {} could not be read ({})", file_.string(), error);
+        spdlog::warn("Preferences: {} could not be read ({})", file_.string(), error);
         return false;
     }
     sqlite3_stmt* row = select.get();
@@ -199,7 +281,7 @@ bool PreferencesStore::loadValues() {
         }
     }
     if (stepped != SQLITE_DONE) {
-        spdlog::error("Preferences: {} could not be read ({})", file_.string(), db_->lastError());
+        spdlog::warn("Preferences: {} could not be read ({})", file_.string(), db_->lastError());
         values_.clear();
         return false;
     }
@@ -263,8 +345,14 @@ bool PreferencesStore::commit(std::initializer_list<Entry> entries) {
 
 bool PreferencesStore::save() {
     if (pending_.empty()) return true;
+    if (secondCopy_) {
+        if (!toldNotSaved_)
+            spdlog::warn("Preferences: changes are not saved: another copy of the game holds {}", file_.string());
+        toldNotSaved_ = true;
+        return false;
+    }
     if (!db_) {
-        spdlog::error("Preferences: {} change(s) not saved: no save file is open this run", pending_.size());
+        spdlog::warn("Preferences: {} change(s) not saved: no save file is open this run", pending_.size());
         return false;
     }
     std::string error;
@@ -276,8 +364,10 @@ bool PreferencesStore::save() {
         std::string ignored;
         db_->exec("ROLLBACK", ignored);
     }
-    spdlog::error("Preferences: {} change(s) not saved to {} ({}); the earlier saves are kept", pending_.size(),
-                  file_.string(), error);
+    spdlog::warn(
+        "Preferences: {} change(s) not saved to {} ({}); the earlier saves are kept, and the changes are tried "
+        "again at the next save",
+        pending_.size(), file_.string(), error);
     return false;
 }
 

@@ -126,8 +126,10 @@ public:
 
     /// Reads the members present in `element` into `record`.
     bool read(pugi::xml_node element, T& record, xmlrecord::XmlContext& context) const {
+        // The attributes of an element the text ends inside, before any of its content, may be cut short too.
+        const bool attributesWhole = !context.isCutShort(element) || element.first_child();
         for (const Member& member : members_) {
-            if (!member.isAttribute) continue;
+            if (!member.isAttribute || !attributesWhole) continue;
             if (const pugi::xml_attribute attribute = element.attribute(member.name.c_str()))
                 if (!member.readAttribute(element, attribute, record, context)) return false;
         }

@@ -51,6 +51,8 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const std::filesystem::
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another copy of the game may be writing for a moment: wait for it rather than take the file for unreadable.
+    sqlite3_busy_timeout(db, 250);
     return std::unique_ptr<SqliteConnection>(new SqliteConnection(db));
 }
 

@@ -6,12 +6,25 @@
 namespace zarn::xmlrecord {
 
 bool XmlContext::fail(pugi::xml_node node, std::string_view message) {
+    if (salvaging_) {
+        passedOver_.push_back(describe(node, message));
+        return true;
+    }
     if (!error_.empty()) return false;  // the first fault is the one worth reporting
-    const int line = source_.empty() ? 0 : lineAt(node.offset_debug());
-    if (line > 0) error_ = "line " + std::to_string(line) + ": ";
-    if (node && node.type() == pugi::node_element) error_ += "<" + std::string(node.name()) + ">: ";
-    error_ += message;
+    error_ = describe(node, message);
     return false;
+}
+
+std::string XmlContext::describe(pugi::xml_node node, std::string_view message) const {
+    std::string text;
+    const int line = source_.empty() ? 0 : lineAt(node.offset_debug());
+    if (line > 0) text = "line " + std::to_string(line) + ": ";
+    if (node && node.type() == pugi::node_element) text += "<" + std::string(node.name()) + ">: ";
+    return text += message;
+}
+
+bool XmlContext::isCutShort(pugi::xml_node element) const {
+    return salvaging_ && std::find(cutShort_.begin(), cutShort_.end(), element) != cutShort_.end();
 }
 
 int XmlContext::lineAt(std::ptrdiff_t offset) const {

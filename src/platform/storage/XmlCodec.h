@@ -54,6 +54,10 @@ template <class T>
 const RecordSchema<T>& schemaFor();
 
 /// The state of one write or read: the text being read (for line numbers) and the first error met.
+///
+/// A read may salvage instead: then a value that does not read is passed over rather than failing the read (its
+/// member keeps what it held, an array item takes its type's default so that the items after it keep their
+/// places), elements the text was cut short inside are passed over too, and each is noted in `passedOver`.
 class XmlContext {
 public:
     explicit XmlContext(std::string_view source = {}) : source_(source) {}
@@ -61,14 +65,29 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
-    /// Records the first error, prefixed with the line of `node` when reading. Always false, to return at once.
+    /// Records the first error, prefixed with the line of `node` when reading. False, to return at once; true
+    /// when salvaging, where the fault is noted and the read goes on past it.
     bool fail(pugi::xml_node node, std::string_view message);
     /// The line of `offset` in the text being read, from 1; 0 when unknown.
     int lineAt(std::ptrdiff_t offset) const;
 
+    /// Salvages from here on; `cutShort` are the elements whose end the text never reached.
+    void salvage(std::vector<pugi::xml_node> cutShort) {
+        salvaging_ = true;
+        cutShort_ = std::move(cutShort);
+    }
+    bool isCutShort(pugi::xml_node element) const;
+    /// What a salvaging read passed over, one line each, as the errors would have said it.
+    const std::vector<std::string>& passedOver() const { return passedOver_; }
+
 private:
+    std::string describe(pugi::xml_node node, std::string_view message) const;
+
     std::string_view source_;
     std::string error_;
+    bool salvaging_ = false;
+    std::vector<pugi::xml_node> cutShort_;
+    std::vector<std::string> passedOver_;
 };
 
 /// The text directly inside `element` (its character data, CDATA included), without its child elements.
@@ -198,6 +217,7 @@ bool writeValue(pugi::xml_node element, const V& value, std::span<const std::str
 template <class V>
 bool readValue(pugi::xml_node element, V& value, std::span<const std::string> names, XmlContext& context) {
     if constexpr (XmlScalarType<V>) {
+        if (context.isCutShort(element)) return context.fail(element, "the text ends inside it");
         return scalarFromText(elementText(element), value, element, context);
     } else if constexpr (XmlRecordType<V>) {
         return schemaFor<V>().read(element, value, context);
@@ -207,6 +227,11 @@ bool readValue(pugi::xml_node element, V& value, std::span<const std::string> na
             return context.fail(element, std::string("the array <") + element.name() + "> has no item name");
         V items;
         for (const pugi::xml_node child : element.children(names.front().c_str())) {
+            // An item the text ends inside is the last one: left out whole, rather than kept with a part of it.
+            if (context.isCutShort(child)) {
+                context.fail(child, "the text ends inside it");
+                break;
+            }
             Item item{};
             if (!readValue<Item>(child, item, names.subspan(1), context)) return false;
             items.push_back(std::move(item));

@@ -32,6 +32,9 @@ pugi::xml_node startDocument(pugi::xml_document& document, const std::string& ro
 std::string documentText(const pugi::xml_document& document);
 /// Parses `text` into `document` and gives its root element, or records the error (with its line) in `context`.
 pugi::xml_node parseDocument(std::string_view text, pugi::xml_document& document, XmlContext& context);
+/// Parses as much of `text` as can be parsed into `document`, sets `context` to salvage (with the elements the
+/// text ends inside) and gives the root element; none when not even the root's start could be read.
+pugi::xml_node parseWhatCanBe(std::string_view text, pugi::xml_document& document, XmlContext& context);
 
 }  // namespace xmlrecord
 
@@ -72,6 +75,23 @@ bool fromXml(std::string_view text, T& value, const XmlNames& names, std::string
     }
     if (error) *error = context.error();
     return false;
+}
+
+/// Reads what can be read of a document that fromXml refuses (cut short, garbled, or with values of another
+/// layout): every member whose element is whole and whose value reads is set, the rest keep what `value` held, and
+/// an array keeps its items in their places (an item that does not read takes its type's default; an item the
+/// text ends inside is left out). `passedOver` says, one line each, what was not read. False, with `value` as it
+/// was, when there is no root element named `names.root` to read from.
+template <class T>
+bool salvageXml(std::string_view text, T& value, const XmlNames& names, std::vector<std::string>& passedOver) {
+    pugi::xml_document document;
+    xmlrecord::XmlContext context(text);
+    const pugi::xml_node root = xmlrecord::parseWhatCanBe(text, document, context);
+    if (!root || (!names.root.empty() && names.root != root.name())) return false;
+    const auto items = xmlrecord::itemNames<T>(names.items);
+    xmlrecord::readValue<T>(root, value, items, context);
+    passedOver = context.passedOver();
+    return true;
 }
 
 template <class T>

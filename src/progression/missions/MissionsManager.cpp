@@ -77,9 +77,10 @@ void MissionsManager::onApplicationPause(bool /*pauseStatus*/) { SaveMission(); 
 void MissionsManager::LoadMissions() {
     const bool recorded = !CoreServices::current().store.getString(missionsKey).empty();
     missionsModel = std::make_unique<MissionsData>();
-    // A record that cannot be read is kept aside by the loader; the fresh catalogue then takes its place.
+    // A record that cannot be read whole is kept aside by the loader, which gives what it could read of it.
+    bool salvaged = false;
     std::optional<MissionLists> saved =
-        recorded ? Records::LoadFromPlayerPrefs<MissionLists>(missionsKey) : std::nullopt;
+        recorded ? Records::LoadFromPlayerPrefs<MissionLists>(missionsKey, &salvaged) : std::nullopt;
     if (!saved) {
         SaveMission();
         spdlog::warn("MissionsData not loaded");
@@ -88,7 +89,17 @@ void MissionsManager::LoadMissions() {
         if (saved->size() > lists.size())
             spdlog::warn("The saved missions have {} levels, the definitions {}: the levels beyond are dropped",
                          saved->size(), lists.size());
-        for (std::size_t i = 0; i < saved->size() && i < lists.size(); ++i) lists[i] = std::move((*saved)[i]);
+        for (std::size_t i = 0; i < saved->size() && i < lists.size(); ++i) {
+            if (!salvaged) {
+                lists[i] = std::move((*saved)[i]);
+                continue;
+            }
+            // What was read of a damaged record replaces only the missions it holds: those lost to the damage
+            // stay as the definitions have them.
+            for (std::size_t j = 0; j < (*saved)[i].size() && j < lists[i].size(); ++j)
+                lists[i][j] = std::move((*saved)[i][j]);
+        }
+        if (salvaged) SaveMission();
     }
     // Re-picked from the loaded lists by the UpdateMissions that follows creation; until then nothing may point
     // into the lists that were replaced.

@@ -104,7 +104,8 @@ TEST_F(GameManager, AStoredLevelTableKeepsItsOwnLimits) {
 TEST_F(GameManager, UnreadableRecordsAreKeptAsideWhenDefaultsAreSavedOverThem) {
     store().commit({{"HeroGameState", "<HeroGameState><DiamondsCount>lots"}, {"Settings", "<Settings"}});
     GameManagerScript& manager = startManager();
-    EXPECT_EQ(countLogged(spdlog::level::warn, "HeroGameState not loaded"), 2);  // the store's and the manager's
+    // The store's warning only: what could be read of the record (nothing, here) is the hero.
+    EXPECT_EQ(countLogged(spdlog::level::warn, "HeroGameState not loaded"), 1);
     EXPECT_EQ(manager.heroGameState.DiamondsCount(), 0);
     openStore();
     EXPECT_EQ(store().getString("HeroGameState.unreadable"), "<HeroGameState><DiamondsCount>lots");

@@ -31,7 +31,10 @@ TEST_F(StoredRecords, AKeyNeverWrittenGivesNothingAndItsWarning) {
 TEST_F(StoredRecords, AnUnreadableRecordIsKeptAsItWasBeforeAnythingIsSavedOverIt) {
     const std::string damaged = "<GameLevels><gameLevelsArray><GameLevel><LevelNumber>x";
     store().commit({{"GameLevels", damaged}});
-    EXPECT_FALSE(Records::LoadFromPlayerPrefs<GameLevels>("GameLevels"));
+    // What can be read of it is given: a table cut inside its first level holds none.
+    const auto read = Records::LoadFromPlayerPrefs<GameLevels>("GameLevels");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->gameLevelsArray.empty());
     ASSERT_FALSE(warnings().empty());
     EXPECT_EQ(warnings().front(), "GameLevels not loaded");
     EXPECT_EQ(countLogged(spdlog::level::warn, "GameLevels.unreadable"), 1);
@@ -50,6 +53,13 @@ TEST_F(StoredRecords, AnUnreadableRecordIsKeptAsItWasBeforeAnythingIsSavedOverIt
     openStore();
     EXPECT_EQ(store().getString("GameLevels.unreadable"), damaged);
     EXPECT_EQ(store().getString("GameLevels.unreadable.2"), "<GameLevels><gameLevelsArray><GameLevel><bestTime>soon");
+}
+
+TEST_F(StoredRecords, ATextWithoutTheRecordsRootGivesNothing) {
+    for (const char* text : {"not a record at all", "<Settings><MusicVolume>0.2</MusicVolume></Settings>"}) {
+        store().commit({{"GameLevels", std::string(text)}});
+        EXPECT_FALSE(Records::LoadFromPlayerPrefs<GameLevels>("GameLevels")) << text;
+    }
 }
 
 TEST_F(StoredRecords, ARecordThatCannotBeWrittenLeavesTheKeyAsItWas) {

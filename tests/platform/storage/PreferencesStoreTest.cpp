@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <random>
 
 namespace zarn {
 namespace {
@@ -45,15 +49,18 @@ protected:
 
     fs::path file() const { return folder / PreferencesStore::fileName; }
 
-    bool loggedError(std::string_view part) const {
-        for (const auto& line : errors)
+    /// Whether a warning told of `part`. Trouble with the file is told as a warning: the game goes on.
+    bool warned(std::string_view part) const {
+        for (const auto& line : warnings)
             if (line.find(part) != std::string::npos) return true;
         return false;
     }
 
     fs::path folder;
+    std::vector<std::string> warnings;
     std::vector<std::string> errors;
     LogHook::Subscription logged = LogHook::subscribe([this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning) warnings.emplace_back(message);
         if (level == LogLevel::Error) errors.emplace_back(message);
     });
 };
@@ -113,7 +120,7 @@ TEST_F(PreferencesStoreTest, FailedCommitLeavesEveryOldValueOnDisk) {
     setrlimit(RLIMIT_FSIZE, &previous);
 
     EXPECT_FALSE(committed);
-    EXPECT_TRUE(loggedError("not saved"));
+    EXPECT_TRUE(warned("not saved"));
     // The game goes on with what it set...
     EXPECT_EQ(store.getInt("Diamonds"), 20);
     EXPECT_TRUE(store.hasUnsavedChanges());
@@ -128,6 +135,7 @@ TEST_F(PreferencesStoreTest, FailedCommitLeavesEveryOldValueOnDisk) {
     PreferencesStore after(folder);
     EXPECT_EQ(after.getInt("Diamonds"), 20);
     EXPECT_EQ(after.getString("HeroGameState"), bigHero);
+    EXPECT_TRUE(errors.empty());
 }
 
 struct Damage {
@@ -151,40 +159,160 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndTheLastGoodCopyIsUsed) {
     }
     ASSERT_FALSE(fs::exists(folder / "saves.db-wal"));
     GetParam().apply(file());
-    const std::string damagedBytes = readBytes(file());
+    const std::string damagedBytes = fs::is_directory(file()) ? "" : readBytes(file());
 
     {
         PreferencesStore third(folder);
         EXPECT_TRUE(third.isPersistent());
         EXPECT_EQ(third.getString("Settings"), "kept");
         EXPECT_FALSE(third.has("Extra"));
-        EXPECT_TRUE(loggedError("damaged"));
+        EXPECT_TRUE(warned("damaged"));
         ASSERT_TRUE(third.commit({{"After", 5}}));
     }
     const auto movedAside = filesStartingWith(folder, "saves.db.damaged-");
     ASSERT_EQ(movedAside.size(), 1u);
-    EXPECT_EQ(readBytes(movedAside.front()), damagedBytes);
+    if (fs::is_directory(movedAside.front()))
+        EXPECT_EQ(readBytes(movedAside.front() / "inside"), "kept");
+    else
+        EXPECT_EQ(readBytes(movedAside.front()), damagedBytes);
 
     PreferencesStore fourth(folder);
     EXPECT_EQ(fourth.getString("Settings"), "kept");
     EXPECT_EQ(fourth.getInt("After"), 5);
+    EXPECT_TRUE(errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
-                         ::testing::Values(Damage{"NotADatabase",
-                                                  [](const fs::path& file) {
-                                                      writeBytes(file, "this is a text file, not saves\n");
-                                                  }},
-                                           Damage{"InconsistentPages",
-                                                  [](const fs::path& file) {
-                                                      // Page 2 is the preferences table: wipe it and keep the header,
-                                                      // so the file still opens.
-                                                      std::string bytes = readBytes(file);
-                                                      ASSERT_GE(bytes.size(), 3u * 4096);
-                                                      std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, '\0');
-                                                      writeBytes(file, bytes);
-                                                  }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Bytes from a fixed seed, so that a failure comes back the same.
+std::string noise(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedStoreTest,
+    ::testing::Values(Damage{"NotADatabase",
+                             [](const fs::path& file) { writeBytes(file, "a text file, not saves\n"); }},
+                      Damage{"InconsistentPages",
+                             [](const fs::path& file) {
+                                 // Page 2 is the preferences table: wipe it and keep the header, so the file still
+                                 // opens.
+                                 std::string bytes = readBytes(file);
+                                 ASSERT_GE(bytes.size(), 3u * 4096);
+                                 std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, '\0');
+                                 writeBytes(file, bytes);
+                             }},
+                      Damage{"RandomBytes", [](const fs::path& file) { writeBytes(file, noise(3 * 4096, 7)); }},
+                      Damage{"RandomPagesBehindItsHeader",
+                             [](const fs::path& file) {
+                                 std::string bytes = readBytes(file);
+                                 writeBytes(file, bytes.substr(0, 100) + noise(bytes.size() - 100, 11));
+                             }},
+                      Damage{"CutToItsFirstPage", [](const fs::path& file) { fs::resize_file(file, 4096); }},
+                      Damage{"CutInsideItsHeader", [](const fs::path& file) { fs::resize_file(file, 60); }},
+                      Damage{"ZeroLength", [](const fs::path& file) { fs::resize_file(file, 0); }},
+                      Damage{"AFolderInItsPlace",
+                             [](const fs::path& file) {
+                                 fs::remove(file);
+                                 fs::create_directory(file);
+                                 writeBytes(file / "inside", "kept");
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Runs `check` in another process and gives its exit status (0: all held). With `asPlayer`, a child of root
+/// gives up root first, so that file permissions hold for it as they do for a player.
+int inChildProcess(const fs::path& folder, const std::function<int()>& check, bool asPlayer = false) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (asPlayer && geteuid() == 0) {
+            const uid_t nobody = 65534;
+            fs::permissions(folder, fs::perms::all, fs::perm_options::add);
+            if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(90);
+        }
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(PreferencesStoreTest, AFileThatCannotBeWrittenStillGivesItsValues) {
+    {
+        PreferencesStore store(folder);
+        ASSERT_TRUE(store.commit({{"Settings", std::string("kept")}, {"Starts", 4}}));
+    }
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = readBytes(file());
+    const int status = inChildProcess(
+        folder,
+        [&] {
+            PreferencesStore store(folder);
+            if (store.getString("Settings") != "kept" || store.getInt("Starts") != 4) return 1;
+            if (store.commit({{"Settings", std::string("lost")}})) return 2;  // a failed save must not say it saved
+            return store.getString("Settings") == "lost" ? 0 : 3;             // the game goes on with what it set
+        },
+        true);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readBytes(file()), before);
+    EXPECT_TRUE(filesStartingWith(folder, "saves.db.damaged-").empty());
+}
+
+TEST_F(PreferencesStoreTest, AFileThatCannotBeReadIsLeftAloneAndTheLastGoodCopyPlayedFrom) {
+    {
+        PreferencesStore first(folder);
+        ASSERT_TRUE(first.commit({{"Settings", std::string("kept")}}));
+    }
+    PreferencesStore{folder};  // copies "kept" aside as the last good state
+    fs::permissions(file(), fs::perms::none);
+    const int status = inChildProcess(
+        folder,
+        [&] {
+            PreferencesStore store(folder);
+            if (store.isPersistent()) return 1;
+            return store.getString("Settings") == "kept" ? 0 : 2;
+        },
+        true);
+    EXPECT_EQ(status, 0);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(PreferencesStore(folder).getString("Settings"), "kept");
+    EXPECT_TRUE(filesStartingWith(folder, "saves.db.damaged-").empty());
+}
+
+TEST_F(PreferencesStoreTest, ASecondCopyOfTheGameReadsTheSavesAndNeverWritesOverThem) {
+    PreferencesStore first(folder);
+    ASSERT_TRUE(first.commit({{"HeroGameState", std::string("first copy's hero")}}));
+    const int status = inChildProcess(folder, [&] {
+        PreferencesStore second(folder);
+        if (!second.isSecondCopy() || second.isPersistent()) return 1;
+        if (second.getString("HeroGameState") != "first copy's hero") return 2;
+        if (second.commit({{"HeroGameState", std::string("second copy's older hero")}})) return 3;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(first.commit({{"Diamonds", 7}}));
+    {
+        PreferencesStore again(folder);  // of the same process: the lock is its own
+        EXPECT_FALSE(again.isSecondCopy());
+        EXPECT_EQ(again.getString("HeroGameState"), "first copy's hero");
+        EXPECT_EQ(again.getInt("Diamonds"), 7);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PreferencesStoreTest, AGameKilledWhileItHeldTheFolderLeavesItFree) {
+    const int status = inChildProcess(folder, [&] {
+        PreferencesStore store(folder);
+        store.commit({{"Settings", std::string("saved before the kill")}});
+        raise(SIGKILL);
+        return 1;
+    });
+    EXPECT_EQ(status, 100 + SIGKILL);
+    PreferencesStore next(folder);
+    EXPECT_FALSE(next.isSecondCopy());
+    EXPECT_EQ(next.getString("Settings"), "saved before the kill");
+    EXPECT_TRUE(next.commit({{"After", 1}}));
+}
 
 TEST_F(PreferencesStoreTest, DamagedFileWithoutACopyStartsEmpty) {
     writeBytes(file(), "garbage");
@@ -192,7 +320,7 @@ TEST_F(PreferencesStoreTest, DamagedFileWithoutACopyStartsEmpty) {
         PreferencesStore store(folder);
         EXPECT_TRUE(store.isPersistent());
         EXPECT_FALSE(store.has("Settings"));
-        EXPECT_TRUE(loggedError("damaged"));
+        EXPECT_TRUE(warned("damaged"));
         ASSERT_TRUE(store.commit({{"Settings", std::string("new")}}));
     }
     EXPECT_EQ(filesStartingWith(folder, "saves.db.damaged-").size(), 1u);
@@ -204,13 +332,13 @@ TEST_F(PreferencesStoreTest, UnusableFolderKeepsTheGameGoingInMemory) {
     writeBytes(folder / "plain-file", "x");
     PreferencesStore store(folder / "plain-file" / "data");
     EXPECT_FALSE(store.isPersistent());
-    EXPECT_TRUE(loggedError("cannot be used"));
+    EXPECT_TRUE(warned("cannot be used"));
 
     store.setString("Settings", "in memory");
     EXPECT_EQ(store.getString("Settings"), "in memory");
-    errors.clear();
+    warnings.clear();
     EXPECT_FALSE(store.save());
-    EXPECT_TRUE(loggedError("not saved"));
+    EXPECT_TRUE(warned("not saved"));
     EXPECT_FALSE(store.commit({{"Meat", 1}}));
     EXPECT_EQ(store.getInt("Meat"), 1);
 }

@@ -299,6 +299,75 @@ INSTANTIATE_TEST_SUITE_P(
                  5, "'1.5.1' is not a valid float"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// `e` with every member from the `first` on (attributes first, then the elements in order) as a new record
+/// holds it.
+void heldFrom(Everything& e, int first) {
+    const Everything held;
+    int at = 0;
+    const auto take = [&](auto& member, const auto& value) {
+        if (at++ >= first) member = value;
+    };
+    take(e.id, held.id), take(e.tone, held.tone), take(e.flag, held.flag), take(e.count, held.count);
+    take(e.big, held.big), take(e.ratio, held.ratio), take(e.precise, held.precise), take(e.text, held.text);
+    take(e.color, held.color), take(e.inner, held.inner), take(e.ints, held.ints), take(e.words, held.words);
+    take(e.flags, held.flags), take(e.keys, held.keys), take(e.inners, held.inners), take(e.grid, held.grid);
+}
+
+TEST(XmlRecord, SalvageKeepsWhatIsWholeAndReadableAndPassesOverTheRest) {
+    const std::string whole = *toXml(everythingSet(), "Everything");
+    const auto cutAfter = [&](const std::string& marker) {
+        return whole.substr(0, whole.find(marker) + marker.size());
+    };
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        int passedOver;
+        void (*expect)(Everything& e);  // turns everythingSet() into what the salvage must give
+    } cases[] = {
+        {"cut after a whole value", cutAfter("</count>"), 0, [](Everything& e) { heldFrom(e, 4); }},
+        {"cut inside a value, which may have been longer", cutAfter("<count>-1"), 1,
+         [](Everything& e) { heldFrom(e, 3); }},
+        {"a broken end tag", replaced("</flag>", "</fl ag>"), 1, [](Everything& e) { heldFrom(e, 2); }},
+        {"cut inside an item of an array", cutAfter("<a>2</a>"), 1,
+         [](Everything& e) {
+             e.inners = {{1, "one"}};
+             heldFrom(e, 15);
+         }},
+        {"cut after an item that closes itself", cutAfter("<row />"), 0,
+         [](Everything& e) {
+             e.grid = {{1.5f, -0.0f}, {}};
+         }},
+        {"a value of another layout", replaced("<color>Green</color>", "<color>Teal</color>"), 1,
+         [](Everything& e) { e.color = Color::Red; }},
+        {"an array item that does not read", replaced("<int>-1</int>", "<int>minus one</int>"), 1,
+         [](Everything& e) {
+             e.ints = {3, 0, 2147483647};
+         }},
+        {"an attribute that does not read", replaced("id=\"42\"", "id=\"forty-two\""), 1,
+         [](Everything& e) { e.id = 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Everything read;
+        std::vector<std::string> passedOver;
+        ASSERT_TRUE(salvageXml(c.text, read, "Everything", passedOver));
+        Everything expected = everythingSet();
+        c.expect(expected);
+        EXPECT_EQ(read, expected) << c.text;
+        EXPECT_EQ(static_cast<int>(passedOver.size()), c.passedOver) << ::testing::PrintToString(passedOver);
+    }
+
+    Everything untouched = everythingSet();
+    std::vector<std::string> passedOver;
+    EXPECT_FALSE(salvageXml("<Other><count>3</count></Other>", untouched, "Everything", passedOver));
+    EXPECT_FALSE(salvageXml("\x01\x02 no root", untouched, "Everything", passedOver));
+    EXPECT_EQ(untouched, everythingSet());
+}
+
 TEST(XmlRecord, FloatsAndDoublesRoundTripBitForBit) {
     struct Numbers {
         std::vector<float> floats;
