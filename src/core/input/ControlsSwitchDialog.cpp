@@ -29,6 +29,7 @@ constexpr glm::vec3 inFrontOfCamera{0.0f, 0.0f, 1.0f};
 }  // namespace
 
 void ControlsSwitchDialog::describe(Schema<ControlsSwitchDialog>& s) {
+    s.field("keyNameWidth", &ControlsSwitchDialog::keyNameWidth);
     s.method("SwitchControls", &ControlsSwitchDialog::SwitchControls);
     s.method("CloseDialog", &ControlsSwitchDialog::CloseDialog);
     s.method("ReloadControlsTexts", &ControlsSwitchDialog::ReloadControlsTexts);
@@ -88,6 +89,13 @@ void ControlsSwitchDialog::onEnable() {
     infoText = &text("KeyboardPanel/Description");
     controlsKeyCodes = &text("KeyboardPanel/Controls/Descriptions");
     powerUpsKeyCodes = &text("KeyboardPanel/PowerUps/Descriptions");
+    if (controlsLook_.size == 0.0f) {
+        const auto lookOf = [](const TextRenderer& names) {
+            return KeyNamesLook{names.size, names.lineSpacing, names.transform().localPosition().y};
+        };
+        controlsLook_ = lookOf(*controlsKeyCodes);
+        powerUpsLook_ = lookOf(*powerUpsKeyCodes);
+    }
 
     if (!touchDevice()) {
         keyboardPanel->setActive(true);
@@ -168,6 +176,20 @@ void ControlsSwitchDialog::ReloadControlsTexts() {
     controlsKeyCodes->text = controls;
     powerUpsKeyCodes->text = nameOf(static_cast<int>(Settings::ControlsNames::Indestructibility)) + "\n\n" +
                              nameOf(static_cast<int>(Settings::ControlsNames::TimeSlow));
+    fitToCaps(*controlsKeyCodes, controlsLook_);
+    fitToCaps(*powerUpsKeyCodes, powerUpsLook_);
+}
+
+void ControlsSwitchDialog::fitToCaps(TextRenderer& names, KeyNamesLook look) const {
+    names.size = look.size;
+    names.lineSpacing = look.lineSpacing;
+    const float width = names.preferredSize().x;
+    const float shrink = width > keyNameWidth ? keyNameWidth / width : 1.0f;
+    // Smaller letters on the same lines, each line's middle where it was: every name stays on its own slot.
+    names.size = look.size * shrink;
+    names.lineSpacing = look.lineSpacing / shrink;
+    const glm::vec3 at = names.transform().localPosition();
+    names.transform().setLocalPosition({at.x, look.top - (look.size - names.size) / 2, at.z});
 }
 
 void ControlsSwitchDialog::ActiveColliders(KeyboardContolsCollider& slot, int position) {

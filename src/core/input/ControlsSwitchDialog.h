@@ -41,6 +41,8 @@ public:
 
     /// The key-map index that waits for a key; -1 when none does.
     int currentControlPosition = -1;
+    /// How wide a key's name may be written on its slot's cap, in world units.
+    float keyNameWidth = 2.3f;
 
 private:
     void onCreate() override;
@@ -56,6 +58,13 @@ private:
     TextRenderer& text(const char* path);
     /// The key pressed while a slot waits: taken unless the map already holds it.
     void bind(KeyCode key);
+    /// The look a column of key names has on the template: a name too long for its cap makes the column smaller.
+    struct KeyNamesLook {
+        float size = 0.0f;
+        float lineSpacing = 1.0f;
+        float top = 0.0f;  ///< the local height its first line hangs from
+    };
+    void fitToCaps(TextRenderer& names, KeyNamesLook look) const;
 
     Ref<GUIController> oldController;
     Ref<Object> normalPanel;
@@ -66,6 +75,8 @@ private:
     Ref<TextRenderer> controlsKeyCodes;
     Ref<TextRenderer> powerUpsKeyCodes;
     Ref<SpriteRenderer> lastColliderSprite;
+    KeyNamesLook controlsLook_;
+    KeyNamesLook powerUpsLook_;
     bool closed_ = false;
 };
 

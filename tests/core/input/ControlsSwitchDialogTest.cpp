@@ -183,6 +183,26 @@ TEST_F(ControlsSwitchDialogTest, AClickedSlotTakesTheNextFreeKeyAndRefusesOneInU
     EXPECT_EQ(text("KeyboardPanel/PowerUps/Descriptions"), "Z\n\nSlash");
 }
 
+TEST_F(ControlsSwitchDialogTest, ANameTooLongForItsCapIsWrittenSmallerOnTheSameLines) {
+    ControlsSwitchDialog& dialog = openDialog(InputMode::Keys);
+    TextRenderer& names = *world()
+                               .findPath("Main Camera/ControlsSwitchDialog(Clone)/KeyboardPanel/PowerUps/Descriptions")
+                               ->get<TextRenderer>();
+    const float size = names.size, pitch = names.size * names.lineSpacing;
+    ASSERT_LE(names.preferredSize().x, dialog.keyNameWidth) << "Z and Slash fit";
+
+    click({2.0f, 1.0f});
+    press(KeyCode::KeypadMultiply);
+    ASSERT_EQ(text("KeyboardPanel/PowerUps/Descriptions"), "Z\n\nKeypadMultiply");
+    EXPECT_LT(names.size, size);
+    EXPECT_NEAR(names.preferredSize().x, dialog.keyNameWidth, 0.1f);
+    EXPECT_FLOAT_EQ(names.size * names.lineSpacing, pitch) << "each name stays on its slot";
+
+    dialog.ButtonClick("ResetButton");
+    EXPECT_EQ(names.size, size);
+    EXPECT_FLOAT_EQ(names.size * names.lineSpacing, pitch);
+}
+
 TEST_F(ControlsSwitchDialogTest, ASecondSlotClickedWhileOneWaitsTakesOver) {
     ControlsSwitchDialog& dialog = openDialog(InputMode::Keys);
     click({2.0f, 1.0f});
