@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 
 #include "CoreFixture.h"
@@ -228,6 +231,35 @@ TEST_F(DamagedRecords, TheGameKeepsAllItCanReadOfEachAndSavesNoDefaultsOverIt) {
         manager = &restartGame();
         damage.holds(*manager);
     }
+}
+
+TEST_F(DamagedRecords, ADiskWithNoRoomKeepsTheLastSaveAndTheGameSavesOnceThereIsRoom) {
+    GameManagerScript* manager = &startManager();
+    savePlayedGame(*manager);
+    manager->heroGameState.AddDiamonds(5);
+
+    // No file may grow by a byte: every write fails, as on a full disk (EFBIG, which SQLite takes for one).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit none = previous;
+    none.rlim_cur = 1;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    manager->SaveGame();
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_EQ(manager->heroGameState.DiamondsCount(), 125);  // the game goes on with what it has
+    EXPECT_EQ(countLogged(spdlog::level::warn, "not saved"), 1);
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    {
+        PreferencesStore onDisk(root_ / "data");
+        EXPECT_EQ(Records::XmlDeserializeFromString<HeroGameState>(onDisk.getString("HeroGameState")).DiamondsCount(),
+                  120);
+    }
+    manager->SaveGame();  // room again
+    manager = &restartGame();
+    EXPECT_EQ(manager->heroGameState.DiamondsCount(), 125);
+    expectWholeLevels(manager->gameLevels);
 }
 
 TEST_F(DamagedRecords, AHeroCutAnywhereHoldsOnlyValuesItWasSavedWith) {
