@@ -14,7 +14,7 @@
 namespace zarn {
 
 void TutorialControlsLoader::describe(Schema<TutorialControlsLoader>& s) {
-    s.field("controlName", &TutorialControlsLoader::controlName);
+    s.field("controlName", &TutorialControlsLoader::controlName).field("labelRoom", &TutorialControlsLoader::labelRoom);
     s.field("SmallKey", &TutorialControlsLoader::smallKey).field("MediumKey", &TutorialControlsLoader::mediumKey);
     s.field("SpaceKey", &TutorialControlsLoader::spaceKey).field("Arrow", &TutorialControlsLoader::arrow);
 }
@@ -64,6 +64,15 @@ Object& TutorialControlsLoader::makeCap(Object& cap, const KeyCap& shown) {
         if (TextRenderer* text = made.getInChildren<TextRenderer>(true)) {
             if (shown.fontSize) text->size = *shown.fontSize;
             text->text = *shown.label;
+            // A long name (ScrollLock, NumMultiply) is written smaller rather than past the cap's edges.
+            const Drawable* face = made.get<Drawable>();
+            const float room = face ? face->bounds().size().x * labelRoom : 0.0f;
+            // Measured again, as letters come in whole pixels.
+            for (int pass = 0; pass < 4 && room > 0.0f; ++pass) {
+                const float width = text->preferredSize().x;
+                if (width <= room) break;
+                text->size *= room / width;
+            }
         }
     }
     return made;

@@ -18,6 +18,8 @@ public:
     static void describe(Schema<TutorialControlsLoader>& s);
 
     Settings::ControlsNames controlName = Settings::ControlsNames::Jump;
+    /// The share of a cap's width its label may fill; a longer label is written smaller.
+    float labelRoom = 0.8f;
 
     /// The cap templates: set on the template, or loaded from their resources when first needed.
     Object& SmallKey();

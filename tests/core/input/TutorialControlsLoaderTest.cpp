@@ -136,6 +136,28 @@ TEST_F(TutorialControlsLoaderTest, AShiftKeyShowsItsOwnNameOnAMediumCapAndAContr
     EXPECT_NEAR(control->transform().position().x, 1.15f, 1e-5f);
 }
 
+TEST_F(TutorialControlsLoaderTest, ALongNameIsWrittenSmallerToStayOnItsCap) {
+    write("atlases/Keys.png", "");  // never drawn
+    write("atlases/Keys.xml", R"(<atlas width="128" height="128" image="Keys.png">
+  <sprite name="small" x="0" y="0" w="100" h="100" pivotX="50" pivotY="50" ppu="100"/></atlas>)");
+    write("Keys/SmallKey.xml", R"(<object name="SmallKey"><SpriteRenderer sprite="Keys/small"/>
+        <object name="Label"><TextRenderer size="0.4"/></object></object>)");
+    struct Case {
+        KeyCode key;
+        bool smaller;
+    };
+    for (const Case c :
+         {Case{KeyCode::A, false}, Case{KeyCode::ScrollLock, true}, Case{KeyCode::KeypadMultiply, true}}) {
+        restart();
+        Object* shown = cap(hint(c.key));
+        ASSERT_NE(shown, nullptr) << keyName(c.key);
+        const TextRenderer& label = *shown->getInChildren<TextRenderer>();
+        const float asTabled = *keyCapFor(c.key).fontSize;
+        EXPECT_EQ(label.size < asTabled, c.smaller) << keyName(c.key);
+        EXPECT_LE(label.preferredSize().x, 0.8f + 0.02f) << keyName(c.key) << " within the cap's face, 1 wide";
+    }
+}
+
 TEST_F(TutorialControlsLoaderTest, ByTouchTheHintShowsItsOwnPictureAndNoCap) {
     Object& made = hint(KeyCode::C, InputMode::Touch);
     EXPECT_EQ(cap(made), nullptr);
