@@ -12,6 +12,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/Assets.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/system/CurlHttpClient.h"
 #include "platform/system/Reachability.h"
@@ -71,6 +72,22 @@ TEST_F(EveryAsset, LoadsWithoutAnError) {
     EXPECT_GT(scenes, 0);
     EXPECT_GT(templates, 0) << "the baked rigs are templates too";
     EXPECT_GT(animations, 0);
+}
+
+TEST_F(EveryAsset, TheFadersCurtainAndOverlayCoverEveryView) {
+    // The run's camera keeps at least 9 units either side and 5.2 above and below its middle, so a narrow screen
+    // sees more sky and ground than a wide one; every other scene keeps 5.2.
+    Object& fader = *host->assets().loadTemplate("ScreenFader");
+    for (const char* sprite : {"Top", "Bottom"}) {
+        const Rect cover = fader.child(sprite)->get<SpriteRenderer>()->bounds();
+        for (const float aspect : {5.0f / 4.0f, 4.0f / 3.0f, 16.0f / 9.0f, 21.0f / 9.0f}) {
+            const float halfHeight = std::max(5.2f, 9.0f / aspect);
+            const glm::vec2 half(aspect * halfHeight, halfHeight);
+            EXPECT_TRUE(cover.min.x <= -half.x && cover.min.y <= -half.y && cover.max.x >= half.x &&
+                        cover.max.y >= half.y)
+                << sprite << " at an aspect of " << aspect;
+        }
+    }
 }
 
 }  // namespace
