@@ -46,21 +46,23 @@ std::string timeStamp() {
 }
 
 // Renames `file` (and the write-ahead log and shared-memory files beside it, which belong to it) to a free name
-// ending in ".damaged-<time stamp>". Returns the new name, or empty when it could not be moved.
+// ending in ".damaged-<time stamp>". Returns the new name, or empty when it could not be moved. The log goes
+// first: a game killed in between never leaves one beside a file it does not belong to, where SQLite would
+// replay it.
 fs::path moveAside(const fs::path& file) {
     const std::string stamp = timeStamp();
     fs::path target = withSuffix(file, ".damaged-" + stamp);
     for (int n = 2; present(target) || present(withSuffix(target, "-wal")); ++n)
         target = withSuffix(file, fmt::format(".damaged-{}-{}", stamp, n));
     std::error_code error;
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path from = withSuffix(file, companion);
+        if (present(from)) fs::rename(from, withSuffix(target, companion), error);
+    }
     fs::rename(file, target, error);
     if (error) {
         spdlog::warn("Could not move the damaged {} aside: {}", file.string(), error.message());
         return {};
-    }
-    for (const char* companion : {"-wal", "-shm"}) {
-        const fs::path from = withSuffix(file, companion);
-        if (present(from)) fs::rename(from, withSuffix(target, companion), error);
     }
     return target;
 }
@@ -128,6 +130,16 @@ void PreferencesStore::openForReading() {
     db_.reset();  // read once: the other copy goes on writing
 }
 
+void PreferencesStore::setAsideLeftovers() {
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path leftover = withSuffix(file_, companion);
+        if (!present(leftover)) continue;
+        const fs::path movedTo = moveAside(leftover);
+        spdlog::warn("Preferences: {} was left without its save file; it was moved to {}", leftover.string(),
+                     movedTo.empty() ? "nowhere" : movedTo.filename().string());
+    }
+}
+
 void PreferencesStore::readLastGood() {
     // The file is left alone (it may be whole, only out of reach): this run goes on from the copy, in memory.
     const fs::path lastGood = withSuffix(file_, lastGoodSuffix);
@@ -152,7 +164,15 @@ void PreferencesStore::open() {
     std::error_code notFolder;
     if (fs::is_directory(file_, notFolder)) {
         db_ = recoverDamaged("a folder stands in its place");
-    } else if (present(file_)) {
+    } else if (!present(file_)) {
+        setAsideLeftovers();
+        if (present(withSuffix(file_, lastGoodSuffix))) {
+            // A start killed while it put a damaged file aside, or a file lost: the copy takes its place, rather
+            // than a new empty file whose own copy would take the place of the last good one.
+            spdlog::warn("Preferences: {} is missing, though an earlier start left a copy of it", file_.string());
+            db_ = restoreLastGood();
+        }
+    } else {
         db_ = SqliteConnection::open(file_, false, error);
         if (!db_) {
             spdlog::warn("Preferences: {} could not be opened ({}); nothing will be saved this run", file_.string(),
@@ -201,7 +221,10 @@ std::unique_ptr<SqliteConnection> PreferencesStore::recoverDamaged(const std::st
     if (movedTo.empty()) return nullptr;  // it stays where it is; opening it again below would fail the same way
     spdlog::warn("Preferences: {} was damaged ({}); it was moved to {}", file_.string(), problem,
                  movedTo.filename().string());
+    return restoreLastGood();
+}
 
+std::unique_ptr<SqliteConnection> PreferencesStore::restoreLastGood() {
     const fs::path lastGood = withSuffix(file_, lastGoodSuffix);
     if (!present(lastGood)) {
         spdlog::warn("Preferences: no copy from an earlier start exists; starting with empty preferences");

@@ -29,9 +29,10 @@ class SqliteConnection;
 ///   table while a copy from an earlier start exists): it is moved aside under a name with a time stamp
 ///   (`saves.db.damaged-YYYYMMDD-hhmmss`, never deleted), and the copy made at the last good start,
 ///   `saves.db.last-good`, takes its place; without a usable copy the store starts empty. Either way it is logged.
-/// - Each successful open refreshes `saves.db.last-good` with SQLite's backup API. A `saves.db` that cannot be
-///   opened or read for another reason than damage (no permission, say) is left as it is, and the run plays on
-///   from that copy in memory.
+/// - Each successful open refreshes `saves.db.last-good` with SQLite's backup API. A `saves.db` gone missing
+///   beside such a copy (a start killed while it put a damaged one aside) is restored from the copy as well. A
+///   `saves.db` that cannot be opened or read for another reason than damage (no permission, say) is left as it is, and
+///   the run plays on from that copy in memory.
 /// - A second copy of the game on the same data folder (the first holds a lock on `saves.db.lock` while its store
 ///   is open): the second reads the saves as they stand, says so in the log, and keeps its own changes in memory,
 ///   so that it never writes its older records over the first copy's. It touches no file, damaged or not.
@@ -91,6 +92,8 @@ private:
     void readLastGood();
     bool holdsNoPreferences();
     std::unique_ptr<SqliteConnection> recoverDamaged(const std::string& problem);
+    std::unique_ptr<SqliteConnection> restoreLastGood();
+    void setAsideLeftovers();
     bool prepareTable();
     bool loadValues();
     void refreshLastGood();

@@ -314,6 +314,43 @@ TEST_F(PreferencesStoreTest, AGameKilledWhileItHeldTheFolderLeavesItFree) {
     EXPECT_TRUE(next.commit({{"After", 1}}));
 }
 
+TEST_F(PreferencesStoreTest, AStartKilledWhileItSetADamagedFileAsideComesBackFromTheCopy) {
+    {
+        PreferencesStore first(folder);
+        ASSERT_TRUE(first.commit({{"Settings", std::string("kept")}}));
+    }
+    PreferencesStore{folder};  // copies "kept" aside as the last good state
+    // Where the kill left it: the damaged file aside (with its log), no save file yet.
+    fs::rename(file(), folder / "saves.db.damaged-20250101-120000");
+
+    PreferencesStore next(folder);
+    EXPECT_TRUE(next.isPersistent());
+    EXPECT_EQ(next.getString("Settings"), "kept");
+    EXPECT_TRUE(warned("missing"));
+    PreferencesStore after(folder);
+    EXPECT_EQ(after.getString("Settings"), "kept");  // and the copy of this start is a good one again
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PreferencesStoreTest, ALogLeftWithoutItsFileIsNeverReplayedIntoAnother) {
+    {
+        PreferencesStore first(folder);
+        ASSERT_TRUE(first.commit({{"Settings", std::string("kept")}}));
+    }
+    PreferencesStore{folder};
+    fs::remove(file());
+    // The write-ahead log of another game's file, with commits in it, as a kill leaves it.
+    const fs::path other = folder / "other";
+    PreferencesStore elsewhere(other);
+    ASSERT_TRUE(elsewhere.commit({{"Settings", std::string("another file's")}, {"Stranger", 1}}));
+    fs::copy_file(other / "saves.db-wal", folder / "saves.db-wal");
+
+    PreferencesStore next(folder);
+    EXPECT_EQ(next.getString("Settings"), "kept");
+    EXPECT_FALSE(next.has("Stranger"));
+    EXPECT_EQ(filesStartingWith(folder, "saves.db-wal.damaged-").size(), 1u);
+}
+
 TEST_F(PreferencesStoreTest, DamagedFileWithoutACopyStartsEmpty) {
     writeBytes(file(), "garbage");
     {
