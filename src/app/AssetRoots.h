@@ -7,8 +7,8 @@ namespace zarn {
 
 /// Where the game finds its content, worked out from where its executable lies, so that it runs from any
 /// working folder. A build puts the executables in build/<preset>/, the baked art in build/<preset>/baked/, and
-/// the sources' assets/ lie two folders up; a build folder kept elsewhere finds the assets/ of the source tree it
-/// was configured from.
+/// the sources' assets/ lie two folders up; an installed game keeps both under share/zarn/ beside its bin/; a
+/// build folder kept elsewhere finds the assets/ of the source tree it was configured from.
 class AssetRoots {
 public:
     /// The folder holding the running executable (read from /proc/self/exe).

@@ -77,7 +77,9 @@ GameHost::GameHost(GameOptions options, GameServices services)
       particleRandom_(particleSeed(options_.seed)),
       app_(options_.input ? *options_.input == InputMode::Touch : services.input.hasTouchScreen()) {
     registerAllComponents();
-    assets_ = std::make_unique<Assets>(AssetRoots::find(options_.contentRoots));
+    const std::vector<std::filesystem::path> roots = AssetRoots::find(options_.contentRoots);
+    for (const std::filesystem::path& root : roots) spdlog::info("content from {}", root.string());
+    assets_ = std::make_unique<Assets>(roots);
 
     if (options_.startDate) {
         auto clock = std::make_unique<VirtualClock>(*options_.startDate);
