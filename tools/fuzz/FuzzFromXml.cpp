@@ -70,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fprintf(stderr, "a refused text gives no reason\n");
             std::abort();
         }
-        return 0;
+        // What is salvaged of a refused text must save and read back as well.
+        std::vector<std::string> passedOver;
+        if (!zarn::salvageXml(text, sample, zarn::XmlNames("Sample"), passedOver)) return 0;
     }
     const auto saved = zarn::toXml(sample, "Sample");
     if (!saved) return 0;
