@@ -13,6 +13,10 @@ void GameLevels::repair(const std::vector<GameLevel>& templateLevels) {
         GameLevel& level = gameLevelsArray[i];
         const GameLevel fallback = i < templateLevels.size() ? templateLevels[i] : GameLevel{};
         const std::string at = fmt::format("gameLevelsArray[{}].", i);
+        // An entry's place is its number: one read with another (garbled) is numbered as its place says.
+        if (i < templateLevels.size())
+            mend.range(level.LevelNumber, templateLevels[i].LevelNumber, templateLevels[i].LevelNumber,
+                       at + "LevelNumber");
         mend.finite(level.bestTime, 0, at + "bestTime");
         mend.finite(level.bestScore, 0, at + "bestScore");
         mend.finite(level.timeLimit, fallback.timeLimit, at + "timeLimit");

@@ -173,6 +173,15 @@ TEST_F(DamagedRecords, TheGameKeepsAllItCanReadOfEachAndSavesNoDefaultsOverIt) {
              expectWholeLevels(m.gameLevels);
              EXPECT_EQ(m.gameLevels.gameLevelsArray[0].scoreLimit, 3000);
          }},
+        {"level table with a garbled level number", "GameLevels",
+         [](const std::string& t) {
+             return replaced(t, "<LevelNumber>2</LevelNumber>", "<LevelNumber>2x</LevelNumber>");
+         },
+         true,
+         [](GameManagerScript& m) {
+             expectWholeLevels(m.gameLevels);
+             EXPECT_EQ(m.gameLevels.gameLevelsArray[1].LevelNumber, 2);
+         }},
         {"level table of twenty thousand levels (over a megabyte)", "GameLevels",
          [](const std::string& t) {
              std::string more;
