@@ -71,11 +71,13 @@ public:
     /// The line of `offset` in the text being read, from 1; 0 when unknown.
     int lineAt(std::ptrdiff_t offset) const;
 
-    /// Salvages from here on; `cutShort` are the elements whose end the text never reached.
-    void salvage(std::vector<pugi::xml_node> cutShort) {
+    /// Salvages from here on. `end` is how far the parser read the text (up to the fault it stopped at), or npos
+    /// when it read it all.
+    void salvage(std::size_t end) {
         salvaging_ = true;
-        cutShort_ = std::move(cutShort);
+        end_ = end;
     }
+    /// Whether the text ends inside `element` (salvaging only): the parser stopped before its end tag.
     bool isCutShort(pugi::xml_node element) const;
     /// What a salvaging read passed over, one line each, as the errors would have said it.
     const std::vector<std::string>& passedOver() const { return passedOver_; }
@@ -86,7 +88,7 @@ private:
     std::string_view source_;
     std::string error_;
     bool salvaging_ = false;
-    std::vector<pugi::xml_node> cutShort_;
+    std::size_t end_ = std::string_view::npos;
     std::vector<std::string> passedOver_;
 };
 

@@ -361,8 +361,15 @@ TEST(XmlRecord, SalvageKeepsWhatIsWholeAndReadableAndPassesOverTheRest) {
         EXPECT_EQ(static_cast<int>(passedOver.size()), c.passedOver) << ::testing::PrintToString(passedOver);
     }
 
-    Everything untouched = everythingSet();
+    // Megabytes cut short inside elements nested deep, which a record never reads, are read past at once.
+    std::string deep = cutAfter("</count>") + "<notes>";
+    for (int i = 0; i < 200000; ++i) deep += "<a>";
+    Everything read;
     std::vector<std::string> passedOver;
+    ASSERT_TRUE(salvageXml(deep, read, "Everything", passedOver));
+    EXPECT_EQ(read.count, -17);
+
+    Everything untouched = everythingSet();
     EXPECT_FALSE(salvageXml("<Other><count>3</count></Other>", untouched, "Everything", passedOver));
     EXPECT_FALSE(salvageXml("\x01\x02 no root", untouched, "Everything", passedOver));
     EXPECT_EQ(untouched, everythingSet());
