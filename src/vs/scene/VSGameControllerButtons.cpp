@@ -58,7 +58,8 @@ void VSGameController::ButtonClick(std::string name) {
         if (fader && isFaderHide) fader->clearFade();
         world().time().scale = 1;
         if (fader) fader->setSortingLayer("Default");
-        setShown(ButtonPause, true);
+        // Paused from a first battle's tutorial, the pause button stays hidden until the fight starts.
+        setShown(ButtonPause, !tutorialOld);
         setShown(PauseDialog, false);
     } else if (name == "Settings") {
         setShown(PauseDialog, false);

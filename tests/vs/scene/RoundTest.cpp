@@ -189,6 +189,7 @@ TEST_F(TutorialTest, WithoutAChargeTheVSPowerTutorialWaitsAndAMissingTutorialIsP
     EXPECT_EQ(c.currentGUIState, VSGameController::guiStates::pauseMenu);
     releaseEscape();
     EXPECT_FALSE(shown("Main Camera/GUI/PauseDialog"));
+    EXPECT_FALSE(find("ButtonPause")) << "the pause button waits for the fight";
     c.ButtonClick("CloseButtonTutorial");
     frames(1);
     EXPECT_EQ(tutorialShown(), "Tutorial3VSTouchPoint(Clone)");
