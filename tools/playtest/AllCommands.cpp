@@ -6,6 +6,7 @@
 #include "CoreCommands.h"
 #include "GenericCommands.h"
 #include "MissionCommands.h"
+#include "MonkeyCommands.h"
 #include "RunCommands.h"
 
 namespace zarn::playtest {
@@ -18,6 +19,7 @@ void addAllCommands(CommandTable& table) {
     addCampaignCommands(table);
     addCoreCommands(table);
     addMissionCommands(table);
+    addMonkeyCommands(table);
     addRunCommands(table);
 }
 
