@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/render/Rect.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace zarn {
 
@@ -28,11 +30,15 @@ struct Vertex {
 
 /// What drawables draw into during one pass of the Renderer: the view of the main camera and a batch of
 /// triangles. Triangles of the same texture and blend that follow each other go to the device in one call.
+/// It also adds up the area the triangles cover on the target, the measure of how much a frame paints.
 /// Lives for one pass.
 class Canvas {
 public:
-    /// `view` maps world units to target pixels; `device` null counts the calls without drawing.
-    Canvas(SDL_Renderer* device, const glm::mat4& view, float pixelsPerUnit, const Rect& viewBounds);
+    /// `view` maps world units to target pixels; `device` null counts the calls without drawing. `targetSize` is
+    /// the target's size in pixels, which the painted area is clipped to. With `copyRectangles`, each upright
+    /// quad of one colour is sent as a copy of a rectangle of the texture (see flush).
+    Canvas(SDL_Renderer* device, const glm::mat4& view, float pixelsPerUnit, const Rect& viewBounds,
+           glm::vec2 targetSize, bool copyRectangles = false);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -50,21 +56,44 @@ public:
     void triangles(const Texture& texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Adds a quad whose corners go round it in order.
     void quad(const Texture& texture, Blend blend, const std::array<Vertex, 4>& corners);
-    /// Sends what is batched to the device.
+    /// Sends what is batched to the device: as triangles, or, when copying rectangles, each upright quad of one
+    /// colour as a copy and the rest as triangles. The software rasteriser copies a rectangle many times faster
+    /// than it fills the same two triangles; the batch stays one draw call.
     void flush();
     /// Calls to the device so far.
     int drawCalls() const { return drawCalls_; }
+    /// Pixels covered by the triangles so far, each clipped to the target; a pixel painted twice counts twice.
+    double pixelsPainted() const { return pixelsPainted_; }
 
 private:
+    void copyRectangles(SDL_Texture* handle);
+
     SDL_Renderer* device_;
     glm::mat4 view_;
     float pixelsPerUnit_;
     Rect viewBounds_;
+    glm::vec2 targetSize_;
+    bool copyRectangles_;
     const Texture* texture_ = nullptr;
     Blend blend_ = Blend::Alpha;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    double pixelsPainted_ = 0.0;
 };
+
+/// A quad drawn as the triangles a b c and a c d that is an upright rectangle of one colour, with its texture
+/// upright too (mirrored or not, never turned): where it lies in pixels, the part of a texture of `textureSize`
+/// texels it shows, and its mirroring. Nullopt for any other quad.
+struct RectangleCopy {
+    float x, y, w, h;  ///< In target pixels.
+    int u, v, uw, vh;  ///< In texels.
+    bool mirrorX, mirrorY;
+};
+std::optional<RectangleCopy> asRectangleCopy(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d,
+                                             glm::ivec2 textureSize);
+
+/// The area of the triangle a, b, c that lies within the rectangle from the origin to `size`.
+double clippedTriangleArea(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 size);
 
 }  // namespace zarn

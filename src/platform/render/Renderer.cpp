@@ -20,12 +20,15 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "platform/system/ProcessAge.h"
 
 namespace zarn {
 
 namespace {
 
 Renderer* currentRenderer = nullptr;
+/// Whether this process has shown a frame yet: the moment it first does is the start-up time.
+bool shownOnce = false;
 
 }  // namespace
 
@@ -44,6 +47,7 @@ Renderer::Renderer(Window& window, bool vsync) : window_(&window) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(device_, &info) == 0) {
         spdlog::info("drawing with {}", info.name);
+        software_ = std::string_view(info.name) == "software";
         if (std::string_view(info.name).starts_with("opengl"))
             glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     }
@@ -120,6 +124,11 @@ void Renderer::present() {
         if (SDL_GL_GetCurrentWindow() == window_->sdl()) glFlush_();
     }
     SDL_RenderPresent(device_);
+    if (!shownOnce) {
+        shownOnce = true;
+        spdlog::info("first frame shown {:.0f} ms after the start (wall clock {:.6f} s)", processAgeSeconds() * 1000.0,
+                     wallClockSeconds());
+    }
 }
 
 void Renderer::render(void* target, bool track, bool paint) {
@@ -138,7 +147,8 @@ void Renderer::render(void* target, bool track, bool paint) {
         World& world = World::current();
         const Rect view = camera->drawnViewBounds(screen);
         std::optional<Canvas> canvas;
-        if (paint) canvas.emplace(device_, camera->worldToPixels(screen), camera->pixelsPerUnit(), view);
+        if (paint)
+            canvas.emplace(device_, camera->worldToPixels(screen), camera->pixelsPerUnit(), view, screen, software_);
         for (Drawable* d : order_.collect(world)) {
             try {
                 if (!d->bounds().overlaps(view)) continue;
@@ -154,9 +164,11 @@ void Renderer::render(void* target, bool track, bool paint) {
         if (canvas) {
             canvas->flush();
             drawCalls_ = canvas->drawCalls();
+            pixelsPainted_ = canvas->pixelsPainted();
         }
     } else if (paint) {
         drawCalls_ = 0;
+        pixelsPainted_ = 0.0;
     }
     if (track) settleVisibility(pass, seen);
 }

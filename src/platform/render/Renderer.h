@@ -59,6 +59,9 @@ public:
     glm::ivec2 screenSize() const;
     /// Calls to the device in the last pass drawn (a frame drawn or a capture).
     int drawCalls() const { return drawCalls_; }
+    /// Pixels painted in the last pass drawn: the area of every triangle clipped to the screen, so a pixel
+    /// painted twice counts twice (the clear is not counted).
+    double pixelsPainted() const { return pixelsPainted_; }
     /// Draws the live scenes now into an offscreen picture of the screen's size. Throws std::logic_error on a
     /// renderer that draws nothing.
     Picture capture();
@@ -84,9 +87,11 @@ private:
     Window* window_ = nullptr;
     SDL_Renderer* device_ = nullptr;
     void (*glFlush_)() = nullptr;  ///< The device's glFlush when it draws with OpenGL.
+    bool software_ = false;        ///< The device is SDL's software rasteriser, which copies rectangles faster.
     glm::ivec2 headlessSize_{0};
     bool drawing_ = true;
     int drawCalls_ = 0;
+    double pixelsPainted_ = 0.0;
     long long passes_ = 0;
     DrawOrder order_;
     std::vector<Texture*> textures_;

@@ -70,7 +70,9 @@ Texture::Texture(SDL_Surface& surface, float texelsPerPixel, TextureQuality qual
     handle_ = SDL_CreateTextureFromSurface(renderer_->sdl(), &surface);
     if (!handle_) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
     SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+    // The software rasteriser smooths a scaled picture in three passes, through pictures it makes for each copy;
+    // it samples the nearest texel in one.
+    SDL_SetTextureScaleMode(handle_, renderer_->software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     renderer_->adopt(*this);
 }
 

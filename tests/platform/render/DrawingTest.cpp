@@ -2,13 +2,59 @@
 
 #include "RenderFixture.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 
 namespace zarn::test {
 
-class Drawing : public RenderFixture {};
+/// Checks that any way of drawing must pass.
+class PictureChecks : public RenderFixture {
+protected:
+    /// Tinted, see-through, mirrored and turned pictures, as seen at points around them.
+    void expectTintsAndFlips() {
+        struct Case {
+            const char* what;
+            const char* renderer;
+            glm::vec2 at;
+            Color seen;
+            float turn = 0;  // degrees
+        };
+        const Case cases[] = {
+            {"white tinted blue", R"(sprite="Test/Props/white" color="#0000ff")", {0, 0}, blue},
+            {"red tinted blue", R"(sprite="Test/Props/red" color="0 0 1")", {0, 0}, Color::black()},
+            {"half see-through red", R"(sprite="Test/Props/red" color="1 1 1 0.5")", {0, 0}, {0.75f, 0.25f, 0.25f, 1}},
+            {"the arrow's left half", R"(sprite="Test/Props/arrow")", {-0.25f, 0}, red},
+            {"the arrow's right half", R"(sprite="Test/Props/arrow")", {0.25f, 0}, blue},
+            {"the flipped arrow's left half", R"(sprite="Test/Props/arrow" flipX="true")", {-0.25f, 0}, blue},
+            {"the flipped arrow's right half", R"(sprite="Test/Props/arrow" flipX="true")", {0.25f, 0}, red},
+            {"the arrow turned upside down", R"(sprite="Test/Props/arrow")", {-0.25f, 0}, blue, 180},
+            {"nothing beside the sprite", R"(sprite="Test/Props/arrow")", {0.6f, 0}, grey},
+        };
+        for (const Case& c : cases) {
+            Object& o = build(
+                fmt::format(R"(<object name="S" rotation="{}"><SpriteRenderer {}/></object>)", c.turn, c.renderer));
+            EXPECT_TRUE(near(colorAt(c.at), c.seen)) << c.what;
+            destroy(o);
+        }
+    }
+};
+
+class Drawing : public PictureChecks {};
+
+/// Draws with SDL's software rasteriser, which gets upright quads as copies of rectangles.
+class SoftwareDrawing : public PictureChecks {
+protected:
+    void SetUp() override {
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        PictureChecks::SetUp();
+    }
+    void TearDown() override {
+        PictureChecks::TearDown();
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+};
 
 TEST_F(Drawing, SortsByLayerThenOrderThenTreeOrder) {
     struct Case {
@@ -94,29 +140,57 @@ TEST_F(Drawing, PicturesOfOneTextureFollowingEachOtherAreOneDrawCall) {
 }
 
 TEST_F(Drawing, TintsMultiplyAndFlipsMirrorAboutThePivot) {
-    struct Case {
-        const char* what;
-        const char* renderer;
-        glm::vec2 at;
-        Color seen;
-    };
-    const Case cases[] = {
-        {"white tinted blue", R"(sprite="Test/Props/white" color="#0000ff")", {0, 0}, blue},
-        {"red tinted blue", R"(sprite="Test/Props/red" color="0 0 1")", {0, 0}, Color::black()},
-        {"half see-through red", R"(sprite="Test/Props/red" color="1 1 1 0.5")", {0, 0}, {0.75f, 0.25f, 0.25f, 1}},
-        {"the arrow's left half", R"(sprite="Test/Props/arrow")", {-0.25f, 0}, red},
-        {"the arrow's right half", R"(sprite="Test/Props/arrow")", {0.25f, 0}, blue},
-        {"the flipped arrow's left half", R"(sprite="Test/Props/arrow" flipX="true")", {-0.25f, 0}, blue},
-        {"the flipped arrow's right half", R"(sprite="Test/Props/arrow" flipX="true")", {0.25f, 0}, red},
-        {"nothing beside the sprite", R"(sprite="Test/Props/arrow")", {0.6f, 0}, grey},
-    };
     draw();
     camera();
-    for (const Case& c : cases) {
-        Object& o = build(fmt::format(R"(<object name="S"><SpriteRenderer {}/></object>)", c.renderer));
-        EXPECT_TRUE(near(colorAt(c.at), c.seen)) << c.what;
-        destroy(o);
-    }
+    expectTintsAndFlips();
+}
+
+TEST_F(SoftwareDrawing, CopiedRectanglesLookAsTheTrianglesDo) {
+    draw();
+    camera();
+    expectTintsAndFlips();
+    // A sliced frame is nine copies, and the mesh of a radial fill stays triangles.
+    Object& o = build(R"(<object name="Panel"><SpriteRenderer sprite="Test/Props/frame" drawMode="Sliced" size="3 2"/>
+                         </object>)");
+    EXPECT_TRUE(near(colorAt({-1.4f, 0}), blue)) << "inside the left border";
+    EXPECT_TRUE(near(colorAt({-1.0f, 0}), Color::white())) << "the stretched middle";
+    destroy(o);
+    build(R"(<object name="Fill"><SpriteRenderer sprite="Test/Props/white" radialFill="0.5"/></object>)");
+    EXPECT_TRUE(near(colorAt({0.1f, 0}), Color::white())) << "the half swept";
+    EXPECT_TRUE(near(colorAt({-0.1f, 0}), grey)) << "the half not";
+}
+
+TEST(RectangleCopies, AreUprightQuadsOfOneColour) {
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    // Corners in drawing order, as a sprite gives them: its bottom left first, on a screen whose y runs down.
+    const auto quad = [&](glm::vec2 a, glm::vec2 c, glm::vec2 uvA, glm::vec2 uvC) {
+        return std::array<Vertex, 4>{Vertex{a, white, uvA}, Vertex{{c.x, a.y}, white, {uvC.x, uvA.y}},
+                                     Vertex{c, white, uvC}, Vertex{{a.x, c.y}, white, {uvA.x, uvC.y}}};
+    };
+    const glm::ivec2 texture{200, 100};
+    auto plain = quad({10, 60}, {50, 20}, {0.25f, 1.0f}, {0.5f, 0.5f});
+    auto r = asRectangleCopy(plain[0], plain[1], plain[2], plain[3], texture);
+    ASSERT_TRUE(r);
+    EXPECT_EQ((std::array<float, 4>{r->x, r->y, r->w, r->h}), (std::array<float, 4>{10, 20, 40, 40}));
+    EXPECT_EQ((std::array<int, 4>{r->u, r->v, r->uw, r->vh}), (std::array<int, 4>{50, 50, 50, 50}));
+    EXPECT_FALSE(r->mirrorX || r->mirrorY);
+
+    auto mirrored = quad({50, 60}, {10, 20}, {0.25f, 1.0f}, {0.5f, 0.5f});
+    r = asRectangleCopy(mirrored[0], mirrored[1], mirrored[2], mirrored[3], texture);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->mirrorX && !r->mirrorY) << "its corners swapped across";
+    EXPECT_EQ(r->x, 10);
+
+    auto tinted = plain;
+    tinted[2].color = red;
+    EXPECT_FALSE(asRectangleCopy(tinted[0], tinted[1], tinted[2], tinted[3], texture)) << "colours that blend";
+    auto turned = plain;
+    for (Vertex& v : turned) v.uv = {v.uv.y, v.uv.x};
+    EXPECT_FALSE(asRectangleCopy(turned[0], turned[1], turned[2], turned[3], texture)) << "a quarter turn";
+    auto leaning = plain;
+    leaning[1].position.y += 0.5f;
+    leaning[2].position.y += 0.5f;
+    EXPECT_FALSE(asRectangleCopy(leaning[0], leaning[1], leaning[2], leaning[3], texture)) << "a slant";
 }
 
 TEST_F(Drawing, ACroppedBarShowsPartOfItsSprite) {
@@ -195,6 +269,43 @@ TEST_F(Drawing, ASlicedSpriteKeepsItsBordersWhereScalingStretchesThem) {
     r.drawMode = DrawMode::Simple;
     o.transform().setLocalScale({3, 2, 1});
     EXPECT_TRUE(near(colorAt({-1.0f, 0}), blue)) << "scaled, the border grows";
+}
+
+TEST_F(Drawing, ThePixelsPaintedAreTheAreaOfWhatIsDrawnWithinTheScreen) {
+    draw();  // 320 x 240 pixels, 100 a unit
+    camera();
+    // A sliced frame is nine quads that tile its rectangle exactly: 3 x 2 units, 300 x 200 pixels.
+    Object& o = build(R"(<object name="Panel"><SpriteRenderer sprite="Test/Props/frame" drawMode="Sliced" size="3 2"/>
+                         </object>)");
+    struct Case {
+        const char* what;
+        glm::vec2 at;
+        double pixels;
+    };
+    const Case cases[] = {
+        {"all within the screen", {0, 0}, 300.0 * 200.0},
+        {"its left half within, from 0.1 to 1.6 units", {1.6f, 0}, 150.0 * 200.0},
+        {"a corner within", {1.6f, 1.2f}, 150.0 * 100.0},
+        {"out of view", {10, 0}, 0.0},
+    };
+    for (const Case& c : cases) {
+        o.transform().setPosition(glm::vec3(c.at, 0));
+        frames(1);
+        EXPECT_NEAR(renderer_->pixelsPainted(), c.pixels, 1.0) << c.what;
+    }
+    o.transform().setPosition(glm::vec3(0, 0, 0));
+    o.get<SpriteRenderer>()->size = {10, 10};
+    build(R"(<object name="Over"><SpriteRenderer sprite="Test/Props/frame" drawMode="Sliced" size="20 20" order="1"/>
+             </object>)");
+    frames(1);
+    EXPECT_NEAR(renderer_->pixelsPainted(), 2 * 320.0 * 240.0, 1.0) << "two pictures over the screen paint it twice";
+
+    // Triangles the edges cut, in a 20 x 20 target.
+    EXPECT_NEAR(clippedTriangleArea({-10, -10}, {30, -10}, {-10, 30}, {20, 20}), 200.0, 1e-3) << "by two edges";
+    EXPECT_NEAR(clippedTriangleArea({-100, -100}, {300, -100}, {-100, 300}, {20, 20}), 400.0, 1e-3) << "all over";
+    EXPECT_NEAR(clippedTriangleArea({10, 10}, {30, 10}, {10, 30}, {20, 20}), 100.0, 1e-3) << "past a corner";
+    EXPECT_NEAR(clippedTriangleArea({0, 0}, {10, 0}, {0, 10}, {20, 20}), 50.0, 1e-3) << "within, on an edge";
+    EXPECT_EQ(clippedTriangleArea({-5, 0}, {-1, 0}, {-1, 10}, {20, 20}), 0.0) << "outside";
 }
 
 TEST_F(Drawing, AnOutlineSurroundsTheShape) {
