@@ -36,7 +36,9 @@ void Assets::index() {
              it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (ec) break;
             if (!it->is_regular_file(ec)) continue;
-            files_[lower(fs::relative(it->path(), *root, ec).generic_string())] = it->path();
+            // The walk spells each path from the root, so the relative path is read off it; fs::relative would
+            // resolve both on the disk, a dozen system calls for each of the game's files.
+            files_[lower(it->path().lexically_relative(*root).generic_string())] = it->path();
         }
     }
 }

@@ -98,6 +98,9 @@ Routine AdsManager::checkConsentNeeded() {
         HttpResponse none;
         none.error = "no consent check address is set";
         *reply = none;
+        // As a reply from the network would, the question comes after the first frame: the splash is on the screen
+        // before the dialog's pictures are loaded.
+        co_await nextFrame();
     } else {
         consentRequest_ = system.http.get(address, CONSENT_CHECK_TIMEOUT,
                                           [reply](const HttpResponse& response) { *reply = response; });

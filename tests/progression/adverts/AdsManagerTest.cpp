@@ -54,6 +54,7 @@ TEST_F(Adverts, DisablingWhileTheConsentPopupIsOpenClosesItAndTheStartUpGoesOn) 
     AdsManager& layer = ads();
     int menus = 0;
     layer.SplashScreenInit([&] { ++menus; }, 0.5f, false, 45.0f, false);
+    step();
     ASSERT_NE(popup(), nullptr) << "no consent address: the player is asked";
     EXPECT_EQ(menus, 0);
     layer.DisableAds();
@@ -79,6 +80,7 @@ TEST_P(AdvertsModes, OfferTheirKindsOnceInitialised) {
     EXPECT_FALSE(layer.IsRewardAdLoaded()) << "nothing before the package is initialised";
     bool done = false;
     layer.SplashScreenInit([&] { done = true; }, 0.5f, false, 45.0f, false);
+    step();
     EXPECT_EQ(popup() != nullptr, c.consentAsked);
     if (GDPRPopUp* question = popup()) question->OnNoClick();
     EXPECT_TRUE(done);

@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConsentReplies,
 TEST_F(Consent, AnEmptyAddressIsAFailedRequestAndTheRefusalIsKept) {
     consentAddress("");
     startUp();
-    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup(), nullptr) << "the splash is shown first";
+    step();
+    ASSERT_NE(popup(), nullptr) << "and the question a frame later";
     EXPECT_EQ(countLogged(spdlog::level::warn, "CheckConsentNeeded Error: "), 1);
     EXPECT_EQ(curl_.pending(), 0u);
     popup()->OnNoClick();
