@@ -105,6 +105,8 @@ public:
     static std::string enemyContainerState(int enemy, const char* what);
     /// The fight has been decided (won or lost); nothing can end it again.
     bool IsFightDecided() const { return isFightDecided; }
+    /// A boss has been beaten and the level's win is not recorded yet.
+    bool IsBossWinPending() const;
 
     // Set in content -------------------------------------------------------------------------------------
     std::vector<Ref<Object>> gamesArray;  ///< the mini-game objects, each inactive until its round
@@ -207,6 +209,7 @@ private:
     Ref<RewardAds> resurrectAds;
 
     bool isFightDecided = false;  ///< GameWin or GameOver has started
+    bool isFightWon = false;      ///< GameWin has started
     bool isEndScreenShown = false;
     bool isWinRecorded = false;
     ScoreInfo winInfo;  ///< the recorded win, kept for the comic's return

@@ -42,7 +42,8 @@ void VSGameController::ButtonClick(std::string name) {
         GameManagerScript::IsResumedOrRessurect = false;
         goToScene(hero().newVekkUnlocked ? Constants::GAME_SCENE_CAVE : Constants::GAME_SCENE_MAINMENU);
     } else if (name == "ButtonPause") {
-        if (PauseDialog && PauseDialog->activeSelf()) return;
+        // A boss beaten is not paused: leaving from the pause dialog would go before the level's win is recorded.
+        if ((PauseDialog && PauseDialog->activeSelf()) || IsBossWinPending()) return;
         currentGUIState = guiStates::pauseMenu;
         manager().PauseAllSounds();
         world().time().scale = 0;

@@ -172,6 +172,10 @@ void VSGameController::VSPowerAttack() {
 
 // The end of the fight ---------------------------------------------------------------------------------------
 
+bool VSGameController::IsBossWinPending() const {
+    return isFightWon && GameManagerScript::BOSS_VS != 0 && !isWinRecorded;
+}
+
 Routine VSGameController::GameOver(float wait) {
     co_await seconds(wait);
     if (TopBarContainer) TopBarContainer->send("Hide");
@@ -179,6 +183,8 @@ Routine VSGameController::GameOver(float wait) {
 }
 
 Routine VSGameController::GameWin(float wait) {
+    isFightWon = true;
+    if (GameManagerScript::BOSS_VS != 0) setShown(ButtonPause, false);
     hero().AddVsEnemiesKilled();
     GameManagerScript::Instance()->SaveGame();
     co_await seconds(wait);

@@ -259,6 +259,20 @@ TEST_F(EndTest, BackDuringABosssRewardPanelsLeavesWithTheWinSaved) {
     EXPECT_EQ(GameManagerScript::Instance()->heroGameState.CurrentMeatsCollected(), meat);
 }
 
+TEST_F(EndTest, ABeatenBossIsNotPausedBeforeItsLevelIsRecorded) {
+    GameManagerScript::CurrentLevelNumber = 5;
+    GameManagerScript::BOSS_VS = 2;
+    VSGameController& c = win();
+    EXPECT_FALSE(find("ButtonPause"));
+    // Neither the button nor Back pauses: from the pause dialog the player could leave with the level unrecorded.
+    c.ButtonClick("ButtonPause");
+    releaseEscape();
+    EXPECT_FALSE(shown("Main Camera/GUI/PauseDialog"));
+    EXPECT_EQ(world().time().scale, 1);
+    seconds(3.6f);
+    EXPECT_EQ(savedStatus(5), GameLevel::LevelStatuses::Completed);
+}
+
 TEST_F(EndTest, ALossOffersResurrectionOrFirstTheLowVSPowerHint) {
     struct Case {
         int level;
