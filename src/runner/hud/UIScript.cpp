@@ -107,8 +107,13 @@ Routine UIScript::restartRoutine() {
             break;
     }
     ResetLifePoint();
-    if (TextRenderer* meat = scoreText.tryGet())
-        meat->color = dayLevel() ? Color{0.39f, 0.14f, 0.03f, 1.0f} : Color::white();
+    if (TextRenderer* meat = scoreText.tryGet()) {
+        // Brown on a cream rim under a day sky, white on a dark rim under a night one: the rim always stands
+        // against the fill, so the count reads over either sky.
+        const bool day = dayLevel();
+        meat->color = day ? Color{0.39f, 0.14f, 0.03f, 1.0f} : Color::white();
+        meat->outlineColor = day ? Color::bytes(0xff, 0xf6, 0xe0) : Color::bytes(0x2b, 0x14, 0x18);
+    }
     // Laid out once: the display need not follow the camera every frame.
     if (auto* placement = object().get<ScreenRelativePosition>()) placement->enabledWhilePlaying = false;
 }

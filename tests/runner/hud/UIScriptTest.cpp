@@ -264,16 +264,20 @@ TEST_F(Display, TheShakingSwitchesOnTheBarInView) {
     EXPECT_EQ(shakes("SliderRunner"), std::vector<bool>{true});
 }
 
-TEST_F(Display, TheMeatCountIsDarkOnADayLevelAndWhiteOtherwise) {
+TEST_F(Display, TheMeatCountIsDarkOnADayLevelAndWhiteOtherwiseEachOnARimThatStandsAgainstIt) {
     make();
     restart(3);
-    EXPECT_EQ(ui().child("Meat/Count")->get<TextRenderer>()->color.r, 1.0f) << "no level spawner: white";
+    const TextRenderer* count = ui().child("Meat/Count")->get<TextRenderer>();
+    EXPECT_EQ(count->color.r, 1.0f) << "no level spawner: white";
+    EXPECT_LT(count->outlineColor.r, 0.3f) << "white on a dark rim";
     build(R"(<object name="Level"><SpawnerManager day="true"/></object>)");
     restart(3);
-    const Color dark = ui().child("Meat/Count")->get<TextRenderer>()->color;
+    count = ui().child("Meat/Count")->get<TextRenderer>();
+    const Color dark = count->color;
     EXPECT_NEAR(dark.r, 0.39f, 1e-4);
     EXPECT_NEAR(dark.g, 0.14f, 1e-4);
     EXPECT_NEAR(dark.b, 0.03f, 1e-4);
+    EXPECT_GT(count->outlineColor.r, 0.9f) << "brown on a light rim";
 }
 
 TEST_F(Display, TheLayoutSwitchesOffTheDisplaysFollowing) {
