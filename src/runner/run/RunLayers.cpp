@@ -10,6 +10,8 @@ void RunLayers::define() {
     Layers::define(magnet, "Magnet");
     Layers::define(hero, "Hero");
     Layers::define(heroSense, "HeroSense");
+    Layers::define(runner, "Runner");
+    Layers::define(boulder, "Boulder");
 }
 
 void RunLayers::apply(Physics& physics) {
@@ -18,6 +20,7 @@ void RunLayers::apply(Physics& physics) {
         physics.setLayersMeet(magnet, layer, layer == meat);
         physics.setLayersMeet(heroSense, layer, layer == hero);
     }
+    physics.setLayersMeet(runner, boulder, false);
 }
 
 }  // namespace zarn

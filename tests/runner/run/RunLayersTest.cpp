@@ -1,5 +1,6 @@
 // The run's physics layers: meat laid over a trigger sets nothing off, while the hero sets off both the trigger
-// and the meat; the magnet's circle meets meat alone, and the sensing layer the hero alone.
+// and the meat; the magnet's circle meets meat alone, and the sensing layer the hero alone. Small runners pass
+// through boulders, while both still meet the ground.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Register.h"
+#include "platform/physics/Rigidbody.h"
 #include "runner/Register.h"
 #include "runner/run/RunLayers.h"
 
@@ -58,6 +60,21 @@ TEST_F(RunLayersTest, MeatMeetsOnlyTheHeroAndTheMagnet) {
     EXPECT_EQ(EntryCount::heard["Meat<Hero"], 1) << "the hero eats it";
     EXPECT_EQ(EntryCount::heard["Magnet<Meat"], 1) << "the magnet pulls it";
     EXPECT_EQ(EntryCount::heard["Magnet<Hero"], 0);
+}
+
+TEST_F(RunLayersTest, ARunnerRunsThroughABoulderAndStopsAtAWall) {
+    // Before, a runner dashing ahead shoved the boulder it met along at the run's pace.
+    build(R"(<object name="Wall" at="6 0"><BoxCollider size="1 4"/></object>)");
+    Object& boulder = build(R"(<object name="Boulder" layer="Boulder" at="2 0"><Rigidbody gravityScale="0"/>
+               <CircleCollider radius="0.6"/></object>)");
+    Object& runner = build(R"(<object name="Runner" layer="Runner"><Rigidbody gravityScale="0" fixedRotation="true"/>
+               <CircleCollider radius="0.25"/></object>)");
+    for (int i = 0; i < 90; ++i) {
+        runner.get<Rigidbody>()->setVelocity({8, 0});
+        frames(1);
+    }
+    EXPECT_NEAR(boulder.transform().position().x, 2, 1e-3) << "the boulder is not pushed";
+    EXPECT_NEAR(runner.transform().position().x, 6 - 0.5f - 0.25f, 0.05f) << "the wall, on the default layer, stops it";
 }
 
 }  // namespace
