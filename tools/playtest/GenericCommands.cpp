@@ -154,7 +154,9 @@ Step stats(Arguments&) {
         };
         for (Scene* scene : {&world.activeScene(), &world.keptScene()})
             for (auto& root : scene->roots()) count(*root);
-        p.out() << p.stats().report(objects, p.host().renderer().drawCalls()) << std::endl;
+        const glm::ivec2 screen = p.host().renderer().screenSize();
+        p.out() << p.stats().report(objects, p.host().renderer().drawCalls(), static_cast<double>(screen.x) * screen.y)
+                << std::endl;
     };
 }
 

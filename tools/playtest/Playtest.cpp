@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdlib.h>
+#include <time.h>
 
 #include <cmath>
 #include <iostream>
@@ -13,10 +14,12 @@
 #include "WatchedInput.h"
 #include "app/GameHost.h"
 #include "core/scenes/LoadSceneController.h"
+#include "core/state/Constants.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 
 namespace zarn::playtest {
@@ -26,6 +29,12 @@ namespace {
 constexpr float frameSeconds = 1.0f / Playtest::framesPerSecond;
 /// How long `start` waits for its scene before it gives up.
 constexpr double startLimitSeconds = 60.0;
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 /// Thrown out of the frames when the game has asked to quit.
 struct GameQuit {};
@@ -40,7 +49,7 @@ void report(const std::string& script, int line, const std::string& message) {
 }  // namespace
 
 Playtest::Playtest(PlaytestOptions options, const CommandTable& commands, std::ostream& out)
-    : options_(std::move(options)), commands_(commands), out_(out) {
+    : options_(std::move(options)), commands_(commands), out_(out), loads_(Constants::GAME_SCENE_LOADING) {
     logWatch_ = LogHook::subscribe([this](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error && !loggedError_) loggedError_ = std::string(message);
     });
@@ -156,11 +165,24 @@ void Playtest::setBot(std::unique_ptr<Bot> bot) {
 
 void Playtest::frame() {
     if (bot_) bot_->act(*this);
+    const auto began = std::chrono::steady_clock::now();
+    const double cpuBegan = threadCpuSeconds();
+    loads_.frameBegins(&host_->world().activeScene(), began);
     host_->frame(frameSeconds);
+    const auto ended = std::chrono::steady_clock::now();
+    const double cpu = threadCpuSeconds() - cpuBegan;
+    const Scene& scene = host_->world().activeScene();
+    // A frame that builds a scene, or is the first of one, is part of its load.
+    bool loading = loads_.loading();
+    loads_.frameEnded(&scene, scene.name(), ended, stats_);
+    loading = loading || loads_.loading();
+    // Pixels are counted only in frames that were drawn.
+    const double pixels = host_->drawing() ? host_->renderer().pixelsPainted() : -1.0;
     // A loopback device plays only what is taken from it: take a frame's worth, so that sounds end on time.
     if (host_->audio().isLoopback()) host_->audio().render(host_->audio().sampleRate() / framesPerSecond);
     pace();
-    stats_.add(host_->lastLogicSeconds());
+    stats_.add(host_->lastLogicSeconds(), std::chrono::duration<double>(ended - began).count(), cpu, pixels, ended,
+               loading);
     checkLog();
     if (host_->quitRequested()) throw GameQuit{};
 }

@@ -84,6 +84,7 @@ private:
     RecordingLinkOpener links_;
     FixedReachability reachability_{false};
     FrameStats stats_;
+    SceneLoadClock loads_;
     LogHook::Subscription logWatch_;
     std::optional<std::string> loggedError_;
     /// Whether the script takes pictures: the game then has a window of its own (offscreen unless watched), drawn
