@@ -41,9 +41,9 @@ constexpr std::array<KeyCode, 12> keys{KeyCode::UpArrow, KeyCode::DownArrow, Key
                                        KeyCode::Escape,  KeyCode::Return,    KeyCode::Tab,       KeyCode::P};
 
 /// What a player taps on the way back to the main menu, in this order when several are shown: leaving a run or a
-/// battle, saying no to quitting, closing whatever dialog, hint or comic is up, and the back buttons of screens
-/// (the tutorials browser has no other way back). Back does the rest.
-constexpr std::array<const char*, 21> wayBack{{
+/// battle, saying no to quitting, closing whatever dialog, hint or comic is up, and the back buttons of screens.
+/// Back does the rest, but in the tutorials browser, which is left by its own back button alone.
+constexpr std::array<const char*, 20> wayBack{{
     "ExitDialog/ExitNo",
     "MenuLevels",
     "GDPRPopUp/YesButton",
@@ -64,7 +64,6 @@ constexpr std::array<const char*, 21> wayBack{{
     "OKSettings",
     "ButtonBack",
     "back_btn",
-    "Back",
 }};
 
 /// What comes over a scene, counted among the scenes seen: the comics, and the ends of levels.
@@ -370,6 +369,9 @@ void Monkey::reachMenu(Playtest& playtest) {
                         button = o;
                         break;
                     }
+                if (Object* o = shown("Back");
+                    !button && scene == Constants::GAME_SCENE_TUTORIALS && o && onScreen(*o, at))
+                    button = o;
                 if (button) {
                     playtest.pointer().press(at.x, at.y);
                     gesture_ = {.kind = Kind::Tap, .left = 1};
