@@ -1,6 +1,7 @@
 """Writes Zarn's clips and controller for each growth stage."""
 import math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
+from easing import key_reader, smooth
 from rig import Rig, PATHS, reduce, rot, wrap
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
@@ -18,20 +19,13 @@ STAGES = {
             bob=0.065, squash=0.045, headBob=1.2, stride=0.42, lift=0.28, low=0.1),
 }
 
-def smooth(x): x = max(0.0, min(1.0, x)); return x * x * (3 - 2 * x)
 EASES = {
     'lin': lambda x: x, 'ease': smooth, 'in': lambda x: x * x, 'out': lambda x: 1 - (1 - x) * (1 - x),
     'back': lambda x: 1 + 2.2 * (x - 1) ** 3 + 1.2 * (x - 1) ** 2,  # out with an overshoot
     'step': lambda x: 0.0,
 }
 
-def K(t, keys):
-    """A keyed value at t: keys are (time, value, easing to the next)."""
-    if t <= keys[0][0]: return keys[0][1]
-    for (t0, v0, e), (t1, v1, _) in zip(keys, keys[1:]):
-        if t <= t1:
-            return v0 + (v1 - v0) * EASES[e]((t - t0) / (t1 - t0))
-    return keys[-1][1]
+K = key_reader(EASES)
 
 class Pose(dict):
     """Body (dx, dy, rot, sx, sy) against the rest, piece rotations, leg targets and the eyes."""

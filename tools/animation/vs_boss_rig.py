@@ -8,24 +8,18 @@ foot set down stays where it is whatever the body does.
 import math, os, re, sys, textwrap
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from easing import key_reader, smooth
 from rig import W, add, ang, length, reduce, rot, solve_leg, sub, wrap
 
 EVENTS = os.environ.get('EVENTS', '1') == '1'  # 0: clips without their events, to look at them in a bare scene
 
-def smooth(x): x = max(0.0, min(1.0, x)); return x * x * (3 - 2 * x)
 EASES = {
     'lin': lambda x: x, 'ease': smooth, 'in': lambda x: x * x * x, 'out': lambda x: 1 - (1 - x) ** 3,
     'back': lambda x: 1 + 2.4 * (x - 1) ** 3 + 1.4 * (x - 1) ** 2,  # out with an overshoot
     'step': lambda x: 0.0,
 }
 
-def K(t, keys):
-    """A keyed value at t: keys are (time, value, easing to the next)."""
-    if t <= keys[0][0]: return keys[0][1]
-    for (t0, v0, e), (t1, v1, _) in zip(keys, keys[1:]):
-        if t <= t1:
-            return v0 + (v1 - v0) * EASES[e]((t - t0) / (t1 - t0))
-    return keys[-1][1]
+K = key_reader(EASES)
 
 def keyed(t, table):
     """A pose from a table of keyed channels."""

@@ -11,13 +11,13 @@ chief roars in his wind-up (AnimatorPlayRoarSound).
 """
 import math, os, re
 
+from easing import key_reader, smooth
+from rig import rot, wrap
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
 ART = os.path.join(ROOT, 'art', 'VS', 'Enemies')
 OUT = os.path.join(ROOT, 'Animations')
 FPS = 30
-
-
-def smooth(x): x = max(0.0, min(1.0, x)); return x * x * (3 - 2 * x)
 
 
 EASES = {
@@ -27,28 +27,11 @@ EASES = {
 }
 
 
-def K(t, keys):
-    """A keyed value at t: keys are (time, value, easing to the next key)."""
-    if t <= keys[0][0]: return keys[0][1]
-    for (t0, v0, e), (t1, v1, _) in zip(keys, keys[1:]):
-        if t <= t1:
-            return v0 + (v1 - v0) * EASES[e]((t - t0) / (t1 - t0))
-    return keys[-1][1]
+K = key_reader(EASES)
 
 
 def wave(t, period, phase=0.0):
     return math.sin(2 * math.pi * (t / period + phase))
-
-
-def rot(a, deg):
-    r = math.radians(deg); c, s = math.cos(r), math.sin(r)
-    return (c * a[0] - s * a[1], s * a[0] + c * a[1])
-
-
-def wrap(d):
-    while d > 180: d -= 360
-    while d <= -180: d += 360
-    return d
 
 
 class Rig:
