@@ -148,7 +148,8 @@ void Monkey::play(Playtest& playtest, double seconds) {
 std::string Monkey::seen() const {
     std::string lines;
     for (const auto& [name, frames] : seen_) lines += fmt::format("{} {} s\n", name, frames / fps);
-    for (const auto& [what, times] : momentsSeen_) lines += fmt::format("{} {} times\n", what, times);
+    for (const auto& [what, times] : momentsSeen_)
+        lines += fmt::format("{} {} time{}\n", what, times, times == 1 ? "" : "s");
     return lines;
 }
 

@@ -24,8 +24,8 @@ Step monkey(Arguments& args) {
         // Its own stream, from the game's seed: the monkey never draws one of the game's numbers.
         Monkey monkey(p.options().game.seed ^ 0x6d6b7921u);
         monkey.play(p, seconds);
-        p.out() << fmt::format("monkey: {} s, back to the main menu {} times; scenes seen:\n{}", seconds,
-                               monkey.checks(), monkey.seen())
+        p.out() << fmt::format("monkey: {} s, back to the main menu {} time{}; scenes seen:\n{}", seconds,
+                               monkey.checks(), monkey.checks() == 1 ? "" : "s", monkey.seen())
                 << std::flush;
     };
 }
