@@ -69,6 +69,8 @@ void GUICave::describe(Schema<GUICave>& s) {
 }
 
 void GUICave::onCreate() {
+    // The loader kept the screen awake; a player looking round the cave may let it dim.
+    if (CoreServices::exists()) CoreServices::current().system.app.setScreenSleep(ScreenSleep::SystemSetting);
     if (Camera* main = Camera::main()) cameraScript = main->object().get<CaveCameraScript>();
     if (Object* fader = world().find("ScreenFader")) screenFader = fader->get<ScreenFaderController>();
     if (Object* buttons = world().find("Buttons")) {

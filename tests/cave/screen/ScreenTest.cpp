@@ -90,7 +90,9 @@ TEST_F(ScreenTest, OneListAtATimeDimsTheCaveAndClosingTheLastLiftsTheDimming) {
 }
 
 TEST_F(ScreenTest, BackClosesTheCollectionFirstAndThenLeavesOnce) {
+    app_.setScreenSleep(ScreenSleep::Never);  // as the loader leaves it
     GUICave& screen = openScreen();
+    EXPECT_EQ(app_.screenSleep(), ScreenSleep::SystemSetting) << "the cave lets the screen dim";
     screen.collection_btn();
     EXPECT_EQ(CaveCameraScript::getBackgroundStatus(), CaveCameraScript::BackgroundStatus::CLOSE);
     EXPECT_EQ(heroOf(0).state(), RunStatus::GO_OUT);
