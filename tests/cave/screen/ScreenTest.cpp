@@ -8,6 +8,7 @@
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/TextRenderer.h"
 
 namespace zarn::test {
 namespace {
@@ -104,6 +105,29 @@ TEST_F(ScreenTest, BackClosesTheCollectionFirstAndThenLeavesOnce) {
     EXPECT_TRUE(fader().sceneClosing);
     EXPECT_EQ(fader().nextScene, "MainMenuScene");
     EXPECT_TRUE(screen.isEndingScene);
+}
+
+TEST_F(ScreenTest, TheItemCountersShowWhatIsOwnedOneUnderTheOther) {
+    startGame();
+    hero().indestructibilityCount = 7;
+    hero().superAttackCount = 0;
+    hero().extraLifeCount = 12;
+    openScreen();
+    Object& list = *world().find("ItemsLeftList");
+    const struct {
+        const char* name;
+        const char* count;
+    } counters[] = {
+        {"ItemsLeftRowIndestructibility", "7"}, {"ItemsLeftRowVsPower", "0"}, {"ItemsLeftRowExtraLife", "12"}};
+    float above = 1e9f;
+    for (size_t k = 0; k < std::size(counters); ++k) {
+        SCOPED_TRACE(counters[k].name);
+        Object& row = *list.children().at(k);
+        EXPECT_EQ(row.name(), counters[k].name);
+        EXPECT_EQ(row.child("CanvasText/Counter")->get<TextRenderer>()->text, counters[k].count);
+        EXPECT_LT(row.transform().localPosition().y, above);
+        above = row.transform().localPosition().y;
+    }
 }
 
 TEST_F(ScreenTest, ANewStageLocksTheScreenUntilItsHeroHasRunInAndThenOpens) {
