@@ -1,22 +1,15 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "SoundFixture.h"
+#include "GameWorldFixture.h"
 #include "cave/Register.h"
 #include "cave/catalogue/CaveManager.h"
 #include "menus/Register.h"
-#include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Register.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedInputSource.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Register.h"
-#include "platform/render/Renderer.h"
 #include "progression/Register.h"
 #include "runner/Register.h"
 #include "tutorials/Register.h"
@@ -26,12 +19,12 @@ namespace zarn::test {
 /// A cave of the parts the catalogue and the lists use, on the game's own templates and atlases: the camera with
 /// the cave manager, the two list containers (both panels open, their rows in view), the info popup, the badges'
 /// buttons and a wall of nine collection pieces. The test sets the hero record, then opens the cave.
-class CaveFixture : public SoundFixture {
+class CaveFixture : public GameWorldFixture {
 protected:
     static constexpr const char* sceneName = "CaveTestScene";
 
     void SetUp() override {
-        SoundFixture::SetUp();
+        GameWorldFixture::SetUp();
         registerRenderComponents();
         registerPhysicsComponents();
         registerAnimationComponents();
@@ -74,27 +67,11 @@ protected:
                                                                pieces + R"(</object>
 </scene>)");
     }
-    void TearDown() override {
-        world_.reset();
-        animation_.reset();
-        renderer_.reset();
-        input_.reset();
-        physics_.reset();
-        SoundFixture::TearDown();
-    }
 
     /// Starts the game manager on the game's content, without a scene yet.
     GameManagerScript& startGame() {
-        assets_ = std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_ASSETS_DIR, ZARN_BAKED_DIR});
-        world_ = std::make_unique<World>(*assets_);
-        input_ = std::make_unique<Input>(source_, InputMode::Touch);
-        physics_ = std::make_unique<Physics>();
-        animation_ = std::make_unique<AnimationSystem>();
-        renderer_ = std::make_unique<Renderer>(glm::ivec2(1280, 720));
-        world().addSystem(*physics_);
-        world().addSystem(*input_);
-        world().addSystem(*animation_);
-        world().addSystem(*renderer_);
+        openGameContent();
+        addSystems(InputMode::Touch);
         return loadedManager();
     }
     /// Opens the cave, runs its first frames, and brings both lists into view at x 0, as their panels would.
@@ -137,12 +114,6 @@ protected:
     }
     /// Taps a row's part (its buy or info button).
     void tap(Object& row, const char* part) { touch(glm::vec2(row.child(part)->transform().position())); }
-
-    ScriptedInputSource source_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<Physics> physics_;
-    std::unique_ptr<AnimationSystem> animation_;
-    std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace zarn::test

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Card.h"
-#include "SoundFixture.h"
+#include "GameWorldFixture.h"
 #include "menus/decor/Register.h"
-#include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Register.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedInputSource.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Register.h"
-#include "platform/render/Renderer.h"
 #include "runner/Register.h"
 
 namespace zarn::test {
@@ -26,12 +19,12 @@ namespace zarn::test {
 /// mix can pick out), physics at the run's gravity, a renderer that draws nothing over a screen of the test's size,
 /// animation, and the mouse and keys of a script. Scenes are written by the test; with `gameContent` the game's
 /// templates, rigs and atlases are found behind them.
-class DecorFixture : public SoundFixture {
+class DecorFixture : public GameWorldFixture {
 protected:
     static constexpr double strikeHz = 523;
 
     void SetUp() override {
-        SoundFixture::SetUp();
+        GameWorldFixture::SetUp();
         registerRenderComponents();
         registerPhysicsComponents();
         registerAnimationComponents();
@@ -40,14 +33,6 @@ protected:
         ComponentType::add<Card>("Card");
         writeTone("StoneTableStrike", strikeHz, 1.0);
         writeBank({{"Effect", "StoneTableStrike"}});
-    }
-    void TearDown() override {
-        world_.reset();
-        animation_.reset();
-        renderer_.reset();
-        input_.reset();
-        physics_.reset();
-        SoundFixture::TearDown();
     }
 
     /// Writes Scenes/<name>.xml: a camera of size 5.2 at the origin, real time, and `objects`.
@@ -59,29 +44,11 @@ protected:
     }
     /// Opens a scene on a screen of `width` x `height` pixels, with the game manager and its sounds.
     GameManagerScript& open(const std::string& name, int width = 1280, int height = 720) {
-        if (gameContent) {
-            assets_ =
-                std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_ASSETS_DIR, ZARN_BAKED_DIR});
-            world_ = std::make_unique<World>(*assets_);
-        }
-        input_ = std::make_unique<Input>(source_, inputMode);
-        physics_ = std::make_unique<Physics>();
-        animation_ = std::make_unique<AnimationSystem>();
-        renderer_ = std::make_unique<Renderer>(glm::ivec2(width, height));
-        world().addSystem(*physics_);
-        world().addSystem(*input_);
-        world().addSystem(*animation_);
-        world().addSystem(*renderer_);
+        if (gameContent) openGameContent();
+        addSystems(inputMode, glm::ivec2(width, height));
         GameManagerScript& manager = loadedManager();
         world().loadSceneNow(name);
         return manager;
-    }
-    /// The errors logged so far, without the game manager's repeats of them ("Type: Error ...").
-    std::vector<std::string> plainErrors() const {
-        std::vector<std::string> lines;
-        for (const std::string& line : errors())
-            if (!line.starts_with("Type: Error")) lines.push_back(line);
-        return lines;
     }
     Object& find(const std::string& name) {
         Object* o = world().find(name);
@@ -91,11 +58,6 @@ protected:
     /// The pixel of the 1280 x 720 screen at a world point, through the camera of size 5.2 at the origin.
     static glm::vec2 pixelAt(glm::vec2 world) { return glm::vec2(640.0f, 360.0f) + world * (720.0f / 10.4f); }
 
-    ScriptedInputSource source_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<Physics> physics_;
-    std::unique_ptr<AnimationSystem> animation_;
-    std::unique_ptr<Renderer> renderer_;
     bool gameContent = false;
     /// How the pointer plays: the mouse, or a finger (the script's pointer then acts as one).
     InputMode inputMode = InputMode::Keys;
