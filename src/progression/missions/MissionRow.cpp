@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/Shown.h"
 
 namespace zarn {
 
@@ -16,10 +17,6 @@ Ref<TextRenderer> textAt(const Object& root, const char* path) {
 
 void setText(const Ref<TextRenderer>& label, const std::string& text) {
     if (TextRenderer* t = label.tryGet()) t->text = text;
-}
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (Object* o = object.tryGet()) o->setActive(shown);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
 #include "progression/adverts/AdsManager.h"

@@ -103,8 +103,6 @@ public:
     VSCharacterController* GetHeroController() const;
     /// The enemy container's state for enemy `enemy`: `what` is "Enter" or "FightPos".
     static std::string enemyContainerState(int enemy, const char* what);
-    /// The fight has been decided (won or lost); nothing can end it again.
-    bool IsFightDecided() const { return isFightDecided; }
     /// A boss has been beaten and the level's win is not recorded yet.
     bool IsBossWinPending() const;
 
@@ -135,10 +133,6 @@ private:
     void onDestroy() override;
 
     HeroGameState& hero();
-    /// Shows or hides a scene object; a missing one is left alone.
-    static void setShown(const Ref<Object>& object, bool shown) {
-        if (object) object->setActive(shown);
-    }
     void findSceneObjects();
     Object* createFighter(const std::string& path, const char* containerName);
     void createBackground();

@@ -7,6 +7,7 @@
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/content/Assets.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "progression/adverts/RewardAds.h"
 #include "vs/scene/VSGameController.h"

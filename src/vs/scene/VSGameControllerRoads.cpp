@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Assets.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "progression/adverts/AdsManager.h"
 #include "progression/adverts/RewardAds.h"

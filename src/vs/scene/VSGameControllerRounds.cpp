@@ -6,6 +6,7 @@
 #include "core/CoreServices.h"
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/GameManagerScript.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
 #include "vs/combat/VSAttackRolls.h"
