@@ -54,7 +54,6 @@ public:
     int id = 0;
 
     MissionPlacements MissionPlacement() const { return missionPlacement; }
-    void setMissionPlacement(MissionPlacements value) { missionPlacement = value; }
     MissionFinishConditions FinishCondition() const { return finishCondition; }
     void setFinishCondition(MissionFinishConditions value) { finishCondition = value; }
     MissionTargets MissionTarget() const { return missionTarget; }

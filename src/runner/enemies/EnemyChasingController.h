@@ -55,7 +55,6 @@ public:
     static void describe(Schema<EnemyChasingController>& s);
 
     bool grounded() const { return grounded_; }
-    void setGrounded(bool value) { grounded_ = value; }
 
     /// Back at a run's start: small and ahead of the hero in a chase level (`escapingEnemy`), level-scaled and
     /// behind it in an escape level.

@@ -63,7 +63,6 @@ public:
     static void describe(Schema<EnemyRunnerController>& s);
 
     bool grounded() const { return grounded_; }
-    void setGrounded(bool value) { grounded_ = value; }
 
     virtual void Move(float newMove, bool attack);
     void startRun();

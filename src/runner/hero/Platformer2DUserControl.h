@@ -39,7 +39,6 @@ public:
 
     /// The control pictures in child order: 0 jump, 1 down, 2 slow, 3 attack.
     const std::vector<Ref<ButtonRunnerTouchEffect>>& buttons() const { return buttons_; }
-    void setButtons(std::vector<Ref<ButtonRunnerTouchEffect>> buttons) { buttons_ = std::move(buttons); }
 
     void TurnOff() { userControl = false; }
     void TurnOn();

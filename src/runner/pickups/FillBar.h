@@ -22,7 +22,6 @@ public:
     void draw(float value, float max);
 
     SpriteRenderer* renderer() const { return barRenderer.tryGet(); }
-    const SpriteRef& fullSprite() const { return barSprite; }
     float pixelsToUnits = 100.0f;  ///< Pixels of the full sprite per world unit.
 
 private:

@@ -35,7 +35,6 @@ public:
     void unblockRightArrow();
 
     int shownIndex() const { return listCounter; }
-    Object* shownTutorial() const { return actualTutorial.tryGet(); }
     bool locked() const { return isAnimating; }
 
 private:
