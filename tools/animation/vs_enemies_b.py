@@ -63,6 +63,21 @@ def controller(name, who):
 
 # ------------------------------------------------------------------------------------------------ 5: the bull
 
+def fighter(n, who, rig, idle, attack, hit, death):
+    """Writes enemy n's four clips and its controller. Each clip is (pose at t, length, what it shows); the attack's
+    also has its sounds and its blow, to which its end is added, as the death's end is to the death."""
+    d = os.path.join(OUT, 'VSEnemy%d' % n); os.makedirs(d, exist_ok=True)
+    def clip(name, fn, L, comment, loop=False, events=()):
+        rig.write('%s/%s.xml' % (d, name), fn, L, loop, comment + ' Written by tools/animation/vs_enemies_b.py.',
+                  events)
+    clip('Idle', *idle, loop=True)
+    fn, L, comment, events = attack
+    clip('Attack', fn, L, comment, events=events + [(round(ATTACK_END * L, 3), 'AnimatorAttackEnd')])
+    clip('Hit', *hit)
+    fn, L, comment = death
+    clip('Death', fn, L, comment, events=[(round(L - 0.02, 3), 'AnimatorDeathEnd')])
+    open('%s/VSEnemy%d.xml' % (d, n), 'w').write(controller('VSEnemy%d' % n, who))
+
 def bull_rig():
     rig = Rig(os.path.join(ART, 'Enemy5.svg'), 'enemy5')
     for side in ('near', 'far'):
@@ -173,25 +188,18 @@ def bull_death(rig, t, L):
 
 def bull():
     rig = bull_rig()
-    d = os.path.join(OUT, 'VSEnemy5'); os.makedirs(d, exist_ok=True)
-    rig.write(d + '/Idle.xml', lambda t: bull_idle(rig, t, 2.4), 2.4, True,
-              'The bull stands its ground: it breathes heavily, swings its horns low and snorts. Written by '
-              'tools/animation/vs_enemies_b.py.')
-    L = 1.8
-    rig.write(d + '/Attack.xml', lambda t: bull_attack(rig, t, L), L, False,
-              'The charge: the bull rears and bellows, paws the ground, then drops its horns and runs in to gore; the '
-              'blow lands at 0.68 s and throws its head up, and it trots back to its place. Written by '
-              'tools/animation/vs_enemies_b.py.',
-              [(0.2, 'AnimatorPlayRoarSound'), (0.68, 'AnimatorShowBlood'), (round(ATTACK_END * L, 3), 'AnimatorAttackEnd')])
-    rig.write(d + '/Hit.xml', lambda t: bull_hit(rig, t, 0.6), 0.6, False,
-              'A blow taken: the head snaps up and the bull rocks back on its haunches. Written by '
-              'tools/animation/vs_enemies_b.py.')
-    L = 2.2
-    rig.write(d + '/Death.xml', lambda t: bull_death(rig, t, L), L, False,
-              'The bull staggers back and rears with a last bellow, then topples over onto its back and lies there with '
-              'its legs in the air, kicking once. Written by tools/animation/vs_enemies_b.py.',
-              [(round(L - 0.02, 3), 'AnimatorDeathEnd')])
-    open(d + '/VSEnemy5.xml', 'w').write(controller('VSEnemy5', 'The horned bull of the plateau'))
+    fighter(5, 'The horned bull of the plateau', rig,
+            (lambda t: bull_idle(rig, t, 2.4), 2.4,
+             'The bull stands its ground: it breathes heavily, swings its horns low and snorts.'),
+            (lambda t: bull_attack(rig, t, 1.8), 1.8,
+             'The charge: the bull rears and bellows, paws the ground, then drops its horns and runs in to gore; the '
+             'blow lands at 0.68 s and throws its head up, and it trots back to its place.',
+             [(0.2, 'AnimatorPlayRoarSound'), (0.68, 'AnimatorShowBlood')]),
+            (lambda t: bull_hit(rig, t, 0.6), 0.6,
+             'A blow taken: the head snaps up and the bull rocks back on its haunches.'),
+            (lambda t: bull_death(rig, t, 2.2), 2.2,
+             'The bull staggers back and rears with a last bellow, then topples over onto its back and lies there with '
+             'its legs in the air, kicking once.'))
 
 # ------------------------------------------------------------------------------------------ 6: the crocodile
 
@@ -297,26 +305,18 @@ def croc_death(rig, t, L):
 
 def croc():
     rig = croc_rig()
-    d = os.path.join(OUT, 'VSEnemy6'); os.makedirs(d, exist_ok=True)
-    rig.write(d + '/Idle.xml', lambda t: croc_idle(rig, t, 2.6), 2.6, True,
-              'The old crocodile lies in wait: its jaws part slowly on their teeth and close again, and its tail sways '
-              'in a lazy S. Written by tools/animation/vs_enemies_b.py.')
-    L = 1.6
-    rig.write(d + '/Attack.xml', lambda t: croc_attack(rig, t, L), L, False,
-              'The snap: the crocodile raises its head with the jaws gaping and curls its tail, scrambles in and the '
-              'jaws slam shut at 0.6 s; it shakes its head as if tearing and backs to its place. Written by '
-              'tools/animation/vs_enemies_b.py.',
-              [(0.2, 'AnimatorPlayRoarSound'), (0.6, 'AnimatorPlayJawSnapSound'), (0.61, 'AnimatorShowBlood'),
-               (round(ATTACK_END * L, 3), 'AnimatorAttackEnd')])
-    rig.write(d + '/Hit.xml', lambda t: croc_hit(rig, t, 0.6), 0.6, False,
-              'A blow taken: the head jerks up with the jaws open and the tail lashes. Written by '
-              'tools/animation/vs_enemies_b.py.')
-    L = 2.2
-    rig.write(d + '/Death.xml', lambda t: croc_death(rig, t, L), L, False,
-              'The crocodile gapes and thrashes, then rolls over and lies belly up with its legs in the air. Written by '
-              'tools/animation/vs_enemies_b.py.',
-              [(round(L - 0.02, 3), 'AnimatorDeathEnd')])
-    open(d + '/VSEnemy6.xml', 'w').write(controller('VSEnemy6', 'The old crocodile of the lake'))
+    fighter(6, 'The old crocodile of the lake', rig,
+            (lambda t: croc_idle(rig, t, 2.6), 2.6,
+             'The old crocodile lies in wait: its jaws part slowly on their teeth and close again, and its tail sways '
+             'in a lazy S.'),
+            (lambda t: croc_attack(rig, t, 1.6), 1.6,
+             'The snap: the crocodile raises its head with the jaws gaping and curls its tail, scrambles in and the '
+             'jaws slam shut at 0.6 s; it shakes its head as if tearing and backs to its place.',
+             [(0.2, 'AnimatorPlayRoarSound'), (0.6, 'AnimatorPlayJawSnapSound'), (0.61, 'AnimatorShowBlood')]),
+            (lambda t: croc_hit(rig, t, 0.6), 0.6,
+             'A blow taken: the head jerks up with the jaws open and the tail lashes.'),
+            (lambda t: croc_death(rig, t, 2.2), 2.2,
+             'The crocodile gapes and thrashes, then rolls over and lies belly up with its legs in the air.'))
 
 # ------------------------------------------------------------ 7 and 8: Zarn's own kind, from his grown sheet
 
@@ -612,48 +612,38 @@ def kin_death(rig, k, t, L):
 def rival():
     k = KIN[7]['k']
     rig = kin_rig(7)
-    d = os.path.join(OUT, 'VSEnemy7'); os.makedirs(d, exist_ok=True)
-    rig.write(d + '/Idle.xml', lambda t: rival_idle(rig, k, t, 1.4), 1.4, True,
-              'The rival cannot keep still: he bobs on his toes, shifts his weight from foot to foot and snaps his head '
-              'round in short glances, his flame licking up. Written by tools/animation/vs_enemies_b.py.')
-    L = 1.2
-    rig.write(d + '/Attack.xml', lambda t: rival_attack(rig, k, t, L), L, False,
-              'The pounce: he crouches low, springs at Zarn with both feet off the ground, rakes with his claws and '
-              'bites at 0.5 s, and hops back to his place. Written by tools/animation/vs_enemies_b.py.',
-              [(0.12, 'AnimatorPlayRoarSound'), (0.5, 'AnimatorPlayJawSnapSound'), (0.5, 'AnimatorShowBlood'),
-               (round(ATTACK_END * L, 3), 'AnimatorAttackEnd')])
-    rig.write(d + '/Hit.xml', lambda t: kin_hit(rig, k, t * 0.55 / 0.45, 0.55), 0.45, False,
-              'A blow taken: his head snaps back, his arms fly up and he rocks on his heels. Written by '
-              'tools/animation/vs_enemies_b.py.')
-    L = 1.6
-    rig.write(d + '/Death.xml', lambda t: kin_death(rig, k, t * 1.8 / L, 1.8), L, False,
-              'The rival is thrown back with a last cry, his flame gutters out, his knees give and he falls on his belly, '
-              'chin on the ground, and lies there. Written by tools/animation/vs_enemies_b.py.',
-              [(round(L - 0.02, 3), 'AnimatorDeathEnd')])
-    open(d + '/VSEnemy7.xml', 'w').write(controller('VSEnemy7', 'The fire-crested rival'))
+    fighter(7, 'The fire-crested rival', rig,
+            (lambda t: rival_idle(rig, k, t, 1.4), 1.4,
+             'The rival cannot keep still: he bobs on his toes, shifts his weight from foot to foot and snaps his head '
+             'round in short glances, his flame licking up.'),
+            (lambda t: rival_attack(rig, k, t, 1.2), 1.2,
+             'The pounce: he crouches low, springs at Zarn with both feet off the ground, rakes with his claws and '
+             'bites at 0.5 s, and hops back to his place.',
+             [(0.12, 'AnimatorPlayRoarSound'), (0.5, 'AnimatorPlayJawSnapSound'), (0.5, 'AnimatorShowBlood')]),
+            (lambda t: kin_hit(rig, k, t * 0.55 / 0.45, 0.55), 0.45,
+             'A blow taken: his head snaps back, his arms fly up and he rocks on his heels.'),
+            (lambda t: kin_death(rig, k, t * 1.8 / 1.6, 1.8), 1.6,
+             'The rival is thrown back with a last cry, his flame gutters out, his knees give and he falls on his belly, '
+             'chin on the ground, and lies there.'))
 
 def tyrant():
     # the old one moves as the rival's bite does but slower and heavier: every clip is the same motion drawn out
     k = KIN[8]['k']
     rig = kin_rig(8)
-    d = os.path.join(OUT, 'VSEnemy8'); os.makedirs(d, exist_ok=True)
-    rig.write(d + '/Idle.xml', lambda t: kin_idle(rig, k, t, 2.8), 2.8, True,
-              'The old tyrant looms over Zarn: he breathes slow and deep, lowers his great head and bares his teeth; his '
-              'tail sways after him. Written by tools/animation/vs_enemies_b.py.')
-    L, s = 1.9, 1.4 / 1.9
-    rig.write(d + '/Attack.xml', lambda t: kin_attack(rig, k, t * s, 1.4), L, False,
-              'The old tyrant rears back with his jaws wide, strides in and bites: the jaws snap shut on Zarn at 0.76 s; '
-              'he wrenches his head and strides back to his place. Written by tools/animation/vs_enemies_b.py.',
-              [(0.2, 'AnimatorPlayRoarSound'), (0.76, 'AnimatorPlayJawSnapSound'), (0.77, 'AnimatorShowBlood'),
-               (round(ATTACK_END * L, 3), 'AnimatorAttackEnd')])
-    rig.write(d + '/Hit.xml', lambda t: kin_hit(rig, k, t * 0.55 / 0.7, 0.55), 0.7, False,
-              'A blow taken: his head snaps back and he rocks on his heels. Written by tools/animation/vs_enemies_b.py.')
-    L = 2.4
-    rig.write(d + '/Death.xml', lambda t: kin_death(rig, k, t * 1.8 / L, 1.8), L, False,
-              'The old tyrant is thrown back with a last roar, his knees give and he crashes down on his belly, chin on '
-              'the ground, and lies there. Written by tools/animation/vs_enemies_b.py.',
-              [(round(L - 0.02, 3), 'AnimatorDeathEnd')])
-    open(d + '/VSEnemy8.xml', 'w').write(controller('VSEnemy8', 'The old tyrant who leads the herd'))
+    s = 1.4 / 1.9
+    fighter(8, 'The old tyrant who leads the herd', rig,
+            (lambda t: kin_idle(rig, k, t, 2.8), 2.8,
+             'The old tyrant looms over Zarn: he breathes slow and deep, lowers his great head and bares his teeth; his '
+             'tail sways after him.'),
+            (lambda t: kin_attack(rig, k, t * s, 1.4), 1.9,
+             'The old tyrant rears back with his jaws wide, strides in and bites: the jaws snap shut on Zarn at 0.76 s; '
+             'he wrenches his head and strides back to his place.',
+             [(0.2, 'AnimatorPlayRoarSound'), (0.76, 'AnimatorPlayJawSnapSound'), (0.77, 'AnimatorShowBlood')]),
+            (lambda t: kin_hit(rig, k, t * 0.55 / 0.7, 0.55), 0.7,
+             'A blow taken: his head snaps back and he rocks on his heels.'),
+            (lambda t: kin_death(rig, k, t * 1.8 / 2.4, 1.8), 2.4,
+             'The old tyrant is thrown back with a last roar, his knees give and he crashes down on his belly, chin on '
+             'the ground, and lies there.'))
 
 BOSSES = {5: bull, 6: croc, 7: rival, 8: tyrant}
 
