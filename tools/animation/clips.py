@@ -2,7 +2,7 @@
 import math, os, sys
 sys.path.insert(0, os.path.dirname(__file__))
 from easing import key_reader, smooth
-from rig import Rig, PATHS, reduce, rot, wrap
+from rig import Rig, PATHS, fmt, reduce, rot, switches, unwrap, wrap
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
 ART = os.path.join(ROOT, 'art', 'Hero')
@@ -327,12 +327,6 @@ def channels(rig, p):
 LEGS = {'nearThigh', 'nearShin', 'nearFoot', 'farThigh', 'farShin', 'farFoot'}
 TOL = {'rotation': 0.25, 'x': 0.002, 'y': 0.002, 'scale.x': 0.002, 'scale.y': 0.002}
 
-def fmt(v, prop):
-    if prop == 'rotation': s = '%.1f' % v
-    else: s = '%.3f' % v
-    s = s.rstrip('0').rstrip('.') if '.' in s else s
-    return '0' if s in ('-0', '') else s
-
 def write(path, rig, fn, length, loop, comment, events=(), fps=60, cubic=True):
     n = max(2, int(round(length * fps)))
     times = [length * i / n for i in range(n + 1)]
@@ -340,11 +334,7 @@ def write(path, rig, fn, length, loop, comment, events=(), fps=60, cubic=True):
     keys = {}
     for ch in samples[0]:
         vals = [s[ch] for s in samples]
-        if ch[1] == 'rotation':  # unwrap
-            for i in range(1, len(vals)):
-                while vals[i] - vals[i - 1] > 180: vals[i] -= 360
-                while vals[i] - vals[i - 1] < -180: vals[i] += 360
-        keys[ch] = list(zip(times, vals))
+        keys[ch] = list(zip(times, unwrap(vals) if ch[1] == 'rotation' else vals))
     import textwrap
     wrapped = textwrap.wrap(comment, 112)
     lines = ['<!-- ' + '\n     '.join(wrapped) + ' -->', '<clip length="%s"%s>' % (fmt(length, 'x'), ' loop="true"' if loop else '')]
@@ -354,11 +344,7 @@ def write(path, rig, fn, length, loop, comment, events=(), fps=60, cubic=True):
             if ch not in keys: continue
             k = keys[ch]
             if prop == 'active':
-                words, last = [], None
-                for t, v in k:
-                    if v != last:
-                        words.append('%s %s' % (fmt(t, 'x'), 'true' if v > 0.5 else 'false')); last = v
-                lines.append('  <curve path="%s" property="active">%s</curve>' % (PATHS[piece], '; '.join(words)))
+                lines.append('  <curve path="%s" property="active">%s</curve>' % (PATHS[piece], switches(k)))
                 continue
             if max(v for _, v in k) - min(v for _, v in k) < 1e-6 and len(k) > 1:
                 k = [k[0], k[-1]]

@@ -1,4 +1,4 @@
-"""Reads a rig's pieces from its sheet and solves its legs."""
+"""Reads a rig's pieces from its sheet and solves its legs; also how every clip writer writes its numbers."""
 import math, re
 
 PATHS = {
@@ -109,3 +109,27 @@ def fk_toe(rig, side, body, th, sh, ft):
     knee = add(T, rot(K_, th)); ank = add(knee, rot(A_, th + sh))
     toe = add(ank, rot(rig.toe, th + sh + ft)); heel = add(ank, rot(rig.heel, th + sh + ft))
     return B(ank), B(toe), B(heel)
+
+
+# -------------------------------------------------------------------------------------- writing clips
+
+def fmt(v, prop):
+    """A value as a clip writes it: angles to a tenth of a degree, the rest to a thousandth, no trailing zeros."""
+    s = ('%.1f' if prop == 'rotation' else '%.3f') % v
+    s = s.rstrip('0').rstrip('.') if '.' in s else s
+    return '0' if s in ('-0', '') else s
+
+def unwrap(vals):
+    """Sampled angles as one unbroken sweep: no step between neighbours of more than half a turn."""
+    for i in range(1, len(vals)):
+        while vals[i] - vals[i - 1] > 180: vals[i] -= 360
+        while vals[i] - vals[i - 1] < -180: vals[i] += 360
+    return vals
+
+def switches(keys):
+    """An active curve's text from a sampled channel of 0 and 1: a key at each time it turns on or off."""
+    words, last = [], None
+    for t, v in keys:
+        if v != last:
+            words.append('%s %s' % (fmt(t, 'x'), 'true' if v > 0.5 else 'false')); last = v
+    return '; '.join(words)

@@ -9,7 +9,7 @@ import math, os, re, sys, textwrap
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from easing import key_reader, smooth
-from rig import W, add, ang, length, reduce, rot, solve_leg, sub, wrap
+from rig import W, add, ang, fmt, length, reduce, rot, solve_leg, sub, switches, unwrap, wrap
 
 EVENTS = os.environ.get('EVENTS', '1') == '1'  # 0: clips without their events, to look at them in a bare scene
 
@@ -112,11 +112,7 @@ class Rig:
         keys = {}
         for ch in samples[0]:
             vals = [s.get(ch, samples[0][ch]) for s in samples]
-            if ch[1] == 'rotation':
-                for i in range(1, len(vals)):
-                    while vals[i] - vals[i - 1] > 180: vals[i] -= 360
-                    while vals[i] - vals[i - 1] < -180: vals[i] += 360
-            keys[ch] = list(zip(times, vals))
+            keys[ch] = list(zip(times, unwrap(vals) if ch[1] == 'rotation' else vals))
         lines = ['<!-- ' + '\n     '.join(textwrap.wrap(comment, 112)) + ' -->',
                  '<clip length="%s"%s>' % (fmt(length, 'x'), ' loop="true"' if loop else '')]
         legPieces = {p for leg in self.legs.values() for p in leg['pieces']}
@@ -126,11 +122,7 @@ class Rig:
                 if ch not in keys: continue
                 k = keys[ch]
                 if prop == 'active':
-                    words, last = [], None
-                    for t, v in k:
-                        if v != last:
-                            words.append('%s %s' % (fmt(t, 'x'), 'true' if v > 0.5 else 'false')); last = v
-                    lines.append('  <curve path="%s" property="active">%s</curve>' % (self.path[piece], '; '.join(words)))
+                    lines.append('  <curve path="%s" property="active">%s</curve>' % (self.path[piece], switches(k)))
                     continue
                 if max(v for _, v in k) - min(v for _, v in k) < 1e-6:
                     k = [k[0], k[-1]]
@@ -156,7 +148,3 @@ class Rig:
 
 TOL = {'rotation': 0.3, 'x': 0.003, 'y': 0.003, 'scale.x': 0.003, 'scale.y': 0.003}
 
-def fmt(v, prop):
-    s = ('%.1f' if prop == 'rotation' else '%.3f') % v
-    s = s.rstrip('0').rstrip('.') if '.' in s else s
-    return '0' if s in ('-0', '') else s

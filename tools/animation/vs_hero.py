@@ -11,7 +11,7 @@ import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import clips
 from clips import K, Pose, keyed, reduce, fmt, SNARL
-from rig import Rig, PATHS, fk_toe
+from rig import Rig, PATHS, fk_toe, switches, unwrap
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'Animations')
@@ -376,11 +376,7 @@ def write(path, rig, st, vs, fn, length, loop, comment, events=()):
     keys = {}
     for ch in samples[0]:
         vals = [s[ch] for s in samples]
-        if ch[1] == 'rotation':
-            for i in range(1, len(vals)):
-                while vals[i] - vals[i - 1] > 180: vals[i] -= 360
-                while vals[i] - vals[i - 1] < -180: vals[i] += 360
-        keys[ch] = list(zip(times, vals))
+        keys[ch] = list(zip(times, unwrap(vals) if ch[1] == 'rotation' else vals))
     import textwrap
     lines = ['<!-- ' + '\n     '.join(textwrap.wrap(comment, 112)) + ' -->',
              '<clip length="%s"%s>' % (fmt(length, 'x'), ' loop="true"' if loop else '')]
@@ -390,11 +386,7 @@ def write(path, rig, st, vs, fn, length, loop, comment, events=()):
             if ch not in keys: continue
             k = keys[ch]
             if prop == 'active':
-                words, last = [], None
-                for t, v in k:
-                    if v != last:
-                        words.append('%s %s' % (fmt(t, 'x'), 'true' if v > 0.5 else 'false')); last = v
-                lines.append('  <curve path="%s" property="active">%s</curve>' % (pathOf(piece), '; '.join(words)))
+                lines.append('  <curve path="%s" property="active">%s</curve>' % (pathOf(piece), switches(k)))
                 continue
             if max(v for _, v in k) - min(v for _, v in k) < 1e-6 and len(k) > 1:
                 k = [k[0], k[-1]]
