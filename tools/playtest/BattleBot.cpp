@@ -6,6 +6,7 @@
 
 #include "Playtest.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "vs/games/GamePowerBarController.h"
@@ -91,6 +92,8 @@ void BattleBot::playQuickTap(Playtest& playtest) {
     for (const Ref<Object>& slot : game->pointsArray) {
         const Object* ring = slot.tryGet();
         if (!ring || !ring->activeInHierarchy()) continue;
+        // A burst ring stays in view with its collider off while its paw strikes; a player's eye moves on from it.
+        if (const Collider* c = ring->get<Collider>(); c && !c->enabled()) continue;
         // Each ring is seen when it shows, and tapped once noticed, up to the miss late.
         auto [seen, fresh] = firstSeen_.try_emplace(ring, now_);
         if (fresh)
