@@ -10,6 +10,7 @@
 #include "core/state/GameManagerScript.h"
 #include "core/ui/ScreenRelativePosition.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "progression/adverts/AdsManager.h"
 #include "progression/adverts/RewardAds.h"
@@ -17,10 +18,6 @@
 namespace zarn {
 
 namespace {
-
-void setShown(Object* o, bool shown) {
-    if (o) o->setActive(shown);
-}
 
 /// Writes `text` into the text renderer at `path` below `root`, when there is one.
 void setText(Object* root, std::string_view path, const std::string& text) {
@@ -72,7 +69,7 @@ PowerUpBuyDialogController::Offer PowerUpBuyDialogController::time() {
 }
 
 void PowerUpBuyDialogController::onEnable() {
-    setShown(pointsPanels.tryGet(), true);
+    setShown(pointsPanels, true);
     gameManager = Ref<GameManagerScript>(GameManagerScript::Instance());
     if (!gameManager) {
         spdlog::error("The power-up offer opened without a game manager");
@@ -103,7 +100,7 @@ void PowerUpBuyDialogController::generateProposition() {
     skinPanelEnable = open(toughSkinLevel) && hero().toughSkinState != State::unlimited;
     timePanelEnable = open(timeSlowLevel) && hero().timeSlowState != State::unlimited;
     amountOfActive = jumpPanelEnable + skinPanelEnable + timePanelEnable;
-    for (const Offer& offer : {jump(), skin(), time()}) setShown(offer.panel.tryGet(), offer.enabled);
+    for (const Offer& offer : {jump(), skin(), time()}) setShown(offer.panel, offer.enabled);
     if (amountOfActive == 0) {
         if (GUIController* receiver = GUIController::sceneReceiver()) receiver->ButtonClick("backFromPowerUps");
         return;
