@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Handle.h"
+#include "vs/combat/VSDifficultLevel.h"
 #include "vs/games/Game.h"
 
 namespace zarn {
@@ -23,7 +24,8 @@ public:
         float timeLimit;
     };
     /// Rows by VSDifficultLevel::VS_DIFFICULT_LVL, veryEasy first.
-    static constexpr std::array<Tuning, 6> table{{{15, 5}, {12, 5}, {10, 5}, {4, 4}, {3, 4}, {2, 3}}};
+    static constexpr std::array<Tuning, VSDifficultLevel::bucketCount> table{
+        {{15, 5}, {12, 5}, {10, 5}, {4, 4}, {3, 4}, {2, 3}}};
 
     static void describe(Schema<GamePowerBarController>& s);
 

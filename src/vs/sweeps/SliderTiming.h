@@ -5,6 +5,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Schema.h"
+#include "vs/combat/VSDifficultLevel.h"
 
 namespace zarn {
 
@@ -25,7 +26,7 @@ public:
         float rangeKept;   ///< part of the full range that counts, 0 to 1
         float timeLimit;   ///< seconds before the round is a miss
     };
-    static constexpr std::array<Tuning, 6> tuning{{
+    static constexpr std::array<Tuning, VSDifficultLevel::bucketCount> tuning{{
         {0.7f, 0.8f, 5.0f},  // veryEasy
         {0.8f, 0.7f, 5.0f},  // easy
         {1.0f, 0.6f, 4.0f},  // normal

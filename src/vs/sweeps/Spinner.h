@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Schema.h"
+#include "vs/combat/VSDifficultLevel.h"
 
 #include <glm/vec2.hpp>
 
@@ -28,9 +29,10 @@ class SpriteRenderer;
 class Spinner final : public Component {
 public:
     /// Rise of the bar per degree, by difficulty bucket.
-    static constexpr std::array<float, 6> risePerDegree{0.05f, 0.04f, 0.03f, 0.02f, 0.01f, 0.005f};
+    static constexpr std::array<float, VSDifficultLevel::bucketCount> risePerDegree{0.05f, 0.04f, 0.03f,
+                                                                                    0.02f, 0.01f, 0.005f};
     /// Seconds the round may last (on the game's slow timer), by difficulty bucket.
-    static constexpr std::array<float, 6> timeLimits{6.0f, 5.0f, 4.0f, 3.0f, 2.0f, 1.5f};
+    static constexpr std::array<float, VSDifficultLevel::bucketCount> timeLimits{6.0f, 5.0f, 4.0f, 3.0f, 2.0f, 1.5f};
 
     static void describe(Schema<Spinner>& s);
 
