@@ -25,6 +25,15 @@ SoundClip clipOf(const GameManagerScript::SoundTable& table, SoundNames name) {
     return found != table.end() ? found->second : SoundClip();
 }
 
+/// The clip of a bank entry: an effect decoded whole, a track streamed as it plays; empty without sound.
+SoundClip bankClip(Sound& entry, Assets& assets) {
+    BankClip& clip = entry.AudioClip;
+    if (clip.path.empty() || !Audio::exists()) return SoundClip();
+    if (entry.SoundType == Sound::SoundTypes::Music) return Audio::current().track(clip.path);
+    clip.effect = assets.load<SoundAsset>(clip.path);
+    return clip.effect ? clip.effect->clip : SoundClip();
+}
+
 /// Puts a track on the music channel in place of what it played.
 void startTrack(AudioSource& channel, SoundClip track, float volume, bool loop, float fromSeconds = 0) {
     channel.setVolume(volume);
@@ -58,7 +67,7 @@ void GameManagerScript::LoadSounds(Object& sounds) {
     object().getAllInChildren(entries);
     for (Sound* entry : entries) {
         SoundTable& table = entry->SoundType == Sound::SoundTypes::Effect ? AudioEffectsTable : AudioMusicsTable;
-        if (!table.emplace(entry->Name, entry->AudioClip.clip()).second)
+        if (!table.emplace(entry->Name, bankClip(*entry, world().assets())).second)
             throw ContentError(fmt::format("{}: \"{}\" is the second entry for {} of its kind", SOUNDS_PATH,
                                            entry->object().path(), soundName(entry->Name)));
     }

@@ -46,6 +46,22 @@ SoundClip Audio::clip(const std::string& resourcePath) {
     return asset ? asset->clip : SoundClip();
 }
 
+SoundClip Audio::track(const std::string& resourcePath) {
+    auto file = soundFile(assets_, resourcePath);
+    if (!file) {
+        spdlog::error("no sound at \"{}\"", resourcePath);
+        return SoundClip();
+    }
+    return SoundClip::stream(device_, *file);
+}
+
+std::shared_ptr<MusicStream> Audio::music(const SoundClip& track) {
+    if (!track.streamed()) return std::make_shared<MusicStream>();
+    auto stream = std::make_shared<MusicStream>(MusicStream::open(device_, track.file()));
+    streams_.push_back(stream);
+    return stream;
+}
+
 std::shared_ptr<MusicStream> Audio::music(const std::string& resourcePath) {
     auto file = soundFile(assets_, resourcePath);
     if (!file) {

@@ -27,8 +27,12 @@ public:
     const AudioDevice& device() const { return device_; }
     /// The clip at a resource path ("Audio/Jump"), an .ogg or .wav file; an empty clip (logged) when none.
     SoundClip clip(const std::string& resourcePath);
+    /// The streamed clip of a long track at a resource path (SoundClip::stream); an empty clip (logged) when none.
+    SoundClip track(const std::string& resourcePath);
     /// A stream of a long file; it is fed every frame for as long as the caller keeps it.
     std::shared_ptr<MusicStream> music(const std::string& resourcePath);
+    /// A stream of a streamed clip's file, fed in the same way; an empty stream for any other clip.
+    std::shared_ptr<MusicStream> music(const SoundClip& track);
 
     /// The game's pause of everything but the sources that ignore it (AudioSource::ignorePause).
     void setPaused(bool paused) { device_.setPaused(paused); }

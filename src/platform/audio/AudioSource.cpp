@@ -38,19 +38,45 @@ void AudioSource::apply() {
     voice_->setLoop(loop);
     voice_->setIgnoresPause(ignorePause);
     voice_->setPositional(positional);
+    if (stream_) {
+        stream_->setVolume(volume);
+        stream_->setPitch(pitch);
+        stream_->setLoop(loop);
+    }
 }
 
 void AudioSource::play() { playFrom(0.0f); }
 
 void AudioSource::playFrom(float seconds) {
     voice();
+    const SoundClip& current = voice_->clip();
+    if (current.streamed()) {
+        // The stream is opened at the first play and kept while the clip stays, so that a replay opens nothing.
+        if (!stream_ && Audio::exists()) stream_ = Audio::current().music(current);
+        apply();
+        if (stream_) stream_->play(seconds);
+        return;
+    }
     apply();
     voice_->playFrom(seconds);
 }
 
 void AudioSource::stop() {
     if (voice_) voice_->stop();
+    if (stream_) stream_->stop();
 }
+
+void AudioSource::pause() {
+    voice().pause();
+    if (stream_) stream_->pause();
+}
+
+void AudioSource::resume() {
+    voice().resume();
+    if (stream_) stream_->resume();
+}
+
+bool AudioSource::isPlaying() const { return (voice_ && voice_->isPlaying()) || (stream_ && stream_->isPlaying()); }
 
 void AudioSource::playOneShot(const SoundClip& oneShot, float volumeScale) {
     voice();
@@ -58,16 +84,25 @@ void AudioSource::playOneShot(const SoundClip& oneShot, float volumeScale) {
     voice_->playOneShot(oneShot, volumeScale);
 }
 
-void AudioSource::setClip(SoundClip c) { voice().setClip(std::move(c)); }
+void AudioSource::setClip(SoundClip c) {
+    Voice& v = voice();
+    if (stream_) {
+        stream_->stop();
+        if (c.file() != v.clip().file()) stream_.reset();
+    }
+    v.setClip(std::move(c));
+}
 
 void AudioSource::setVolume(float v) {
     volume = v;
     voice().setVolume(v);
+    if (stream_) stream_->setVolume(v);
 }
 
 void AudioSource::setPitch(float p) {
     pitch = p;
     voice().setPitch(p);
+    if (stream_) stream_->setPitch(p);
 }
 
 void AudioSource::onEnable() {

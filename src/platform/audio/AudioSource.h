@@ -23,6 +23,8 @@ struct Codec<SoundRef> {
 
 /// A sound source on an object: one clip with its own volume, pitch and loop, and one-shots on top.
 /// A positional source follows its object; the listener follows the main camera.
+/// A streamed clip (SoundClip::stream) plays through a stream of its own, decoded a little ahead as it plays:
+/// with the same volume, pitch, loop, marks, pause and stop, but at the listener and held by the game's pause.
 class AudioSource : public Component {
 public:
     SoundRef clip;
@@ -39,9 +41,9 @@ public:
     /// Plays the clip from `seconds` in (a looping clip wraps a time past its end).
     void playFrom(float seconds);
     void stop();
-    void pause() { voice().pause(); }
-    void resume() { voice().resume(); }
-    bool isPlaying() const { return voice_ && voice_->isPlaying(); }
+    void pause();
+    void resume();
+    bool isPlaying() const;
     void playOneShot(const SoundClip& clip, float volumeScale = 1.0f);
     void setClip(SoundClip clip);
     void setVolume(float v);
@@ -55,6 +57,7 @@ private:
     void apply();
 
     std::unique_ptr<Voice> voice_;
+    std::shared_ptr<MusicStream> stream_;  ///< The voice's clip, while it is a streamed one that has played.
 };
 
 }  // namespace zarn

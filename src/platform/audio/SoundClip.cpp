@@ -18,6 +18,7 @@ struct SoundClip::Data {
     float length = 0.0f;
     int channels = 0;
     int sampleRate = 0;
+    std::filesystem::path file;  ///< Set only for a streamed clip.
 
     Data() = default;
     Data(const Data&) = delete;
@@ -83,6 +84,30 @@ SoundClip SoundClip::load(const AudioDevice& device, const std::filesystem::path
     }
     clip.data_ = std::move(data);
     return clip;
+}
+
+SoundClip SoundClip::stream(const AudioDevice& device, const std::filesystem::path& path) {
+    SoundClip clip;
+    SoundFile file = SoundFile::open(path, clip.error_);
+    if (!file.isOpen()) {
+        spdlog::error("{}", clip.error_);
+        return clip;
+    }
+    auto data = std::make_shared<Data>();
+    data->context = device.core_->context();
+    data->length = static_cast<float>(file.seconds());
+    data->channels = file.channels();
+    data->sampleRate = file.sampleRate();
+    data->file = path;
+    clip.data_ = std::move(data);
+    return clip;
+}
+
+bool SoundClip::streamed() const { return data_ && !data_->file.empty(); }
+
+const std::filesystem::path& SoundClip::file() const {
+    static const std::filesystem::path none;
+    return data_ ? data_->file : none;
 }
 
 float SoundClip::length() const { return data_ ? data_->length : 0.0f; }

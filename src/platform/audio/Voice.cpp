@@ -115,8 +115,9 @@ void Voice::playFrom(float seconds) {
     if (!bound()) return;
     const SoundClip& clip = settings_.clip;
     float at = std::max(seconds, 0.0f);
-    if (at >= clip.length()) {
-        if (!settings_.loop || clip.empty()) {
+    if (at >= clip.length() || clip.streamed()) {
+        // A streamed clip has no buffer to play here: an AudioSource streams it.
+        if (!settings_.loop || clip.empty() || clip.streamed()) {
             stopOwn();
             return;
         }
@@ -172,7 +173,7 @@ bool Voice::isPlaying() const {
 }
 
 void Voice::playOneShot(const SoundClip& clip, float volumeScale) {
-    if (clip.empty() || !bound()) return;
+    if (clip.empty() || clip.streamed() || !bound()) return;
     const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
     const float gain = settings_.volume * scale;
     const AudioCore::Slot slot = core_->acquireOneShot(id_, scale, gain, clip.keepAlive());

@@ -57,6 +57,8 @@ TEST_F(SoundService, TheBankBecomesTwoTablesAndSevenChannelsOnTheManager) {
     EXPECT_TRUE(manager.AudioMusicsTable.contains(SoundNames::VSMusic_1));
     EXPECT_FALSE(manager.AudioMusicsTable.contains(SoundNames::Fanfar));
     EXPECT_NEAR(manager.AudioMusicsTable.at(SoundNames::menuMusic_1).length(), 2.0f, 0.01f);
+    EXPECT_TRUE(manager.AudioMusicsTable.at(SoundNames::menuMusic_1).streamed()) << "music is not held whole";
+    EXPECT_FALSE(manager.AudioEffectsTable.at(SoundNames::Fanfar).streamed());
 
     Object* bank = manager.object().child("Sounds(Clone)");
     ASSERT_NE(bank, nullptr) << "the bank lives under the manager, so it outlives the scene";
@@ -81,6 +83,31 @@ TEST_F(SoundService, ASecondEntryOfANameStopsTheLoadingAtThatEntry) {
     EXPECT_EQ(manager.AudioEffectsTable.size(), 2u);
     EXPECT_FALSE(manager.AudioEffectsTable.contains(SoundNames::VekkRoar));
     EXPECT_EQ(manager.currentEffectsVolume, 0.0f) << "no volume push after a failed load";
+}
+
+TEST_F(SoundService, AMissingTrackStopsTheBankAtItsLine) {
+    writeBank({{"Effect", "Fanfar"}, {"Music", "Nothing"}});
+    try {
+        startWithSound().LoadSounds();
+        FAIL() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("Sounds.xml:3: no sound \"Audio/Clips/Nothing\""), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(SoundService, ADamagedTrackIsNamedOnceAndPlaysNothingWhileTheRestPlays) {
+    write("Audio/Clips/menuMusic_1.wav", "RIFF and nothing after it");
+    GameManagerScript& manager = loadedManager();
+    const int named = countLogged(spdlog::level::err, "cannot load sound");
+    EXPECT_GE(named, 1);
+    EXPECT_EQ(countLogged(spdlog::level::err, "menuMusic_1.wav"), named);
+    EXPECT_TRUE(manager.AudioMusicsTable.at(SoundNames::menuMusic_1).empty());
+    manager.PlayMusic(SoundNames::menuMusic_1, true);
+    EXPECT_FALSE(manager.musicChannel->isPlaying());
+    EXPECT_EQ(countLogged(spdlog::level::err, "menuMusic_1.wav"), named) << "named when the bank loads, not again";
+    manager.PlayMusic(SoundNames::runnerSceneMusic_1, true);
+    EXPECT_GT(tone(listen(0.3), 600), 0.1f);
 }
 
 TEST_F(SoundService, VolumesArePushedOnlyWhenTheyChange) {
