@@ -5,16 +5,14 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "platform/render/TextureQuality.h"
+
 struct SDL_Texture;
 struct SDL_Surface;
 
 namespace zarn {
 
 class Renderer;
-
-/// How finely atlases are loaded: Half keeps every second pixel's worth (a quarter of the memory) for small
-/// devices; the world size of everything stays the same.
-enum class TextureQuality { Full, Half };
 
 /// A picture on the graphics device, made by the current Renderer. The owner (an atlas, a text) holds it; when the
 /// renderer goes first it releases the device side and `handle()` gives null, and the owner makes it anew for the

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "platform/render/TextureQuality.h"
+
 namespace zarn {
 
 /// Whether the screen may dim and sleep while the game runs.
 enum class ScreenSleep {
     Never,          ///< keep the screen awake (splash, loader, story scenes)
     SystemSetting,  ///< follow the system's own screen-saver setting
-};
-
-/// Texture resolution for the whole game.
-enum class TextureQuality {
-    Full,  ///< every texture at its full size
-    Half,  ///< every texture at half its width and height
 };
 
 /// The application-wide switches that the game sets and the owner of the window and frame loop reads: the game
