@@ -75,11 +75,10 @@ Routine RewardAds::showButton() {
 }
 
 void RewardAds::setIconActive(bool state) {
+    // Only the main menu and the shop have the icon; in any other scene, or once the scene that set it has gone,
+    // there is nothing to show or hide. The wait for the cool-down may well end there, since it outlives scenes.
     Object* icon = iconObject.tryGet();
-    if (!icon) {
-        spdlog::warn("Brak ikony do otwarcia reklamy");
-        return;
-    }
+    if (!icon) return;
     icon->setActive(state);
     if (!state) return;
     // The main menu shows a one-time hint on its icon; other scenes have no such controller.

@@ -38,7 +38,8 @@ public:
     /// Outside the run and the battle, when a video is ready, (re)starts the wait that shows the icon once the
     /// cool-down has passed.
     void CheckIsMenuAdsReady();
-    /// Shows or hides the scene's free-diamond icon; showing also asks the main menu for its icon tutorial.
+    /// Shows or hides the scene's free-diamond icon, when the scene has one; showing also asks the main menu for its
+    /// icon tutorial.
     void setIconActive(bool state);
 
     void OnRewardShowed(bool completed);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "AdsFixture.h"
 #include "platform/render/TextRenderer.h"
@@ -175,11 +176,17 @@ TEST_F(RewardedFlows, InARunTheIconIsNeverOffered) {
     EXPECT_FALSE(icon().activeSelf());
 }
 
-TEST_F(RewardedFlows, WithoutAnIconShowingItIsOnlyAWarning) {
+TEST_F(RewardedFlows, AScenePastItsIconNeitherShowsNorWarns) {
     RewardAds& ads = front();
+    clearLog();
+    ads.setIconActive(true);
+    world().loadSceneNow("RunnerScene");  // the menu's icon goes with the menu
+    ads.setIconActive(true);
+    ads.setIconActive(false);
     ads.iconObject = {};
     ads.setIconActive(true);
-    EXPECT_EQ(countLogged(spdlog::level::warn, "Brak ikony do otwarcia reklamy"), 1);
+    EXPECT_FALSE(icon().activeSelf()) << "the run's own object of that name is left alone";
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
 }
 
 TEST_F(RewardedFlows, OneFrontForTheWholeGame) {
