@@ -1,6 +1,8 @@
 // The hero record's currencies, consumables, power-ups, collection and rewards. The operations change the record
 // in memory; their callers save it, except where an operation says it saves.
 
+#include <spdlog/spdlog.h>
+
 #include "core/CoreServices.h"
 #include "core/state/GameManagerScript.h"
 #include "core/state/HeroGameState.h"
@@ -20,7 +22,13 @@ void HeroGameState::setDiamondsCount(int diamonds) {
     call(OnDiamondsCountChanged);
 }
 
+// A price below zero would pay the player for buying: it is a fault in the price's content, refused whole and
+// logged, and never counted as too little in the wallet (no shake of the currency bar).
 bool HeroGameState::BuyForTheMeats(int costInMeats) {
+    if (costInMeats < 0) {
+        spdlog::error("a price of {} meat cannot be paid: a price is never below zero", costInMeats);
+        return false;
+    }
     if (meats_ < costInMeats) return false;
     if (costInMeats != 0) {
         meats_ -= costInMeats;
@@ -32,6 +40,10 @@ bool HeroGameState::BuyForTheMeats(int costInMeats) {
 }
 
 bool HeroGameState::BuyForDiamonds(int cost) {
+    if (cost < 0) {
+        spdlog::error("a price of {} diamonds cannot be paid: a price is never below zero", cost);
+        return false;
+    }
     if (diamonds_ < cost) {
         call(OnDiamondsBuyFailed);
         return false;

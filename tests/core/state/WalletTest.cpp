@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CoreFixture.h"
 #include "RunJournal.h"
 
@@ -33,7 +36,8 @@ TEST_F(Wallet, BuyingWithMeatSpendsOnlyWhatIsOwned) {
     } cases[] = {{99, 100, false, 99, 0, 0, 0},
                  {100, 100, true, 0, 100, 1, 1},
                  {250, 100, true, 150, 100, 1, 1},
-                 {0, 0, true, 0, 0, 0, 1}};
+                 {0, 0, true, 0, 0, 0, 1},
+                 {50, -10, false, 50, 0, 0, 0}};
     for (const auto& c : cases) {
         HeroGameState buyer;
         int calls = 0;
@@ -48,6 +52,7 @@ TEST_F(Wallet, BuyingWithMeatSpendsOnlyWhatIsOwned) {
         EXPECT_EQ(heard()["OnSpendMeat"] - eventsBefore, c.spendEvents);
         EXPECT_EQ(heard().values["OnSpendMeat"] - spentBefore, c.spendEvents ? c.cost : 0);
     }
+    EXPECT_EQ(errors(), std::vector<std::string>{"a price of -10 meat cannot be paid: a price is never below zero"});
 }
 
 TEST_F(Wallet, BuyingWithDiamondsCallsTheCurrencyBarBack) {
@@ -55,7 +60,11 @@ TEST_F(Wallet, BuyingWithDiamondsCallsTheCurrencyBarBack) {
         int owned, cost;
         bool bought;
         int left, changed, failed;
-    } cases[] = {{4, 5, false, 4, 0, 1}, {5, 5, true, 0, 1, 0}, {0, 0, true, 0, 0, 0}, {9, 2, true, 7, 1, 0}};
+    } cases[] = {{4, 5, false, 4, 0, 1},
+                 {5, 5, true, 0, 1, 0},
+                 {0, 0, true, 0, 0, 0},
+                 {9, 2, true, 7, 1, 0},
+                 {5, -3, false, 5, 0, 0}};
     for (const auto& c : cases) {
         HeroGameState buyer;
         int changed = 0, failed = 0;
@@ -68,6 +77,7 @@ TEST_F(Wallet, BuyingWithDiamondsCallsTheCurrencyBarBack) {
         EXPECT_EQ(failed, c.failed);
     }
     EXPECT_EQ(hero.meatsSpent, 0);
+    EXPECT_EQ(errors(), std::vector<std::string>{"a price of -3 diamonds cannot be paid: a price is never below zero"});
 }
 
 TEST_F(Wallet, GrantsFillTheWalletsWithoutScore) {
