@@ -24,9 +24,11 @@ int Constants::GetLevelFinishedMeatsBonus(int levelNumber) {
 }
 
 float Constants::getChaseBarChangeValue(std::string_view tag) {
+    // Every obstacle that hurts without killing outright is here: the snake and the wasp nest lie in chase and
+    // escape levels too, and cost there what the pterodactyl does.
     static constexpr std::pair<std::string_view, float> table[] = {
-        {"Ptero", -5},  {"Stone", -5}, {"Thorns", -5},     {"BoneTunnel", -5},
-        {"Geiser", -5}, {"Swamp", -2}, {"LavaStone", -50}, {"LavaGeiser", -50},
+        {"Ptero", -5}, {"Stone", -5}, {"Thorns", -5},   {"BoneTunnel", -5}, {"Geiser", -5},
+        {"Swamp", -2}, {"Snake", -5}, {"WaspNest", -5}, {"LavaStone", -50}, {"LavaGeiser", -50},
     };
     for (const auto& [name, value] : table)
         if (name == tag) return value;

@@ -33,9 +33,9 @@ TEST_F(ConstantsLog, TheLevelBonusComesFromTwoPlacesOnAndFallsBackTo100) {
 
 TEST_F(ConstantsLog, ObstaclesMoveTheRunBarByTheirExactTag) {
     Constants::BONE_COLLECT_VALUE = 4;
-    const std::pair<const char*, float> cases[] = {{"Ptero", -5},      {"Stone", -5},       {"Thorns", -5},
-                                                   {"BoneTunnel", -5}, {"Geiser", -5},      {"Swamp", -2},
-                                                   {"LavaStone", -50}, {"LavaGeiser", -50}, {"BoneCollect", 4}};
+    const std::pair<const char*, float> cases[] = {
+        {"Ptero", -5}, {"Stone", -5},    {"Thorns", -5},     {"BoneTunnel", -5},  {"Geiser", -5},    {"Swamp", -2},
+        {"Snake", -5}, {"WaspNest", -5}, {"LavaStone", -50}, {"LavaGeiser", -50}, {"BoneCollect", 4}};
     for (const auto& [tag, value] : cases) EXPECT_EQ(Constants::getChaseBarChangeValue(tag), value) << tag;
     EXPECT_TRUE(errors().empty());
     EXPECT_EQ(Constants::getChaseBarChangeValue("thorns"), 0);
