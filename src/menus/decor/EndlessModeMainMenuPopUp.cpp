@@ -5,15 +5,9 @@
 
 #include "core/state/GameManagerScript.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/ComponentAt.h"
 
 namespace zarn {
-
-namespace {
-TextRenderer* textAt(Object& panel, const char* path) {
-    Object* o = panel.child(path);
-    return o ? o->get<TextRenderer>() : nullptr;
-}
-}  // namespace
 
 void EndlessModeMainMenuPopUp::describe(Schema<EndlessModeMainMenuPopUp>& s) {
     s.field("bestTimeText", &EndlessModeMainMenuPopUp::bestTimeText)
@@ -25,8 +19,8 @@ std::string EndlessModeMainMenuPopUp::wholeNumber(float value) {
 }
 
 void EndlessModeMainMenuPopUp::onCreate() {
-    if (!bestTimeText) bestTimeText = textAt(object(), "Distance/Value");
-    if (!bestScoreText) bestScoreText = textAt(object(), "Points/Value");
+    if (!bestTimeText) bestTimeText = componentAt<TextRenderer>(object(), "Distance/Value");
+    if (!bestScoreText) bestScoreText = componentAt<TextRenderer>(object(), "Points/Value");
 }
 
 void EndlessModeMainMenuPopUp::onEnable() {

@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/ComponentAt.h"
 
 namespace zarn {
 
@@ -9,8 +10,7 @@ namespace {
 
 template <class T>
 T* cached(Ref<T>& slot, const Object& row, const char* child) {
-    if (!slot)
-        if (Object* o = row.child(child)) slot = Ref<T>(o->get<T>());
+    if (!slot) slot = componentAt<T>(row, child);
     return slot.tryGet();
 }
 

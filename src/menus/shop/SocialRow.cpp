@@ -1,24 +1,16 @@
 #include "menus/shop/SocialRow.h"
 
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/ComponentAt.h"
 
 namespace zarn {
-
-namespace {
-
-Ref<TextRenderer> textAt(const Object& root, const char* path) {
-    Object* o = root.child(path);
-    return o ? Ref<TextRenderer>(o->get<TextRenderer>()) : Ref<TextRenderer>();
-}
-
-}  // namespace
 
 void SocialRow::describe(Schema<SocialRow>& s) { s.method("buttonTriger", &SocialRow::buttonTriger); }
 
 void SocialRow::onCreate() {
-    description_ = textAt(object(), "Canvas/Description");
-    buttonText_ = textAt(object(), "Canvas/Text");
-    reward_ = textAt(object(), "pack_store_meat/Canvas/count");
+    description_ = componentAt<TextRenderer>(object(), "Canvas/Description");
+    buttonText_ = componentAt<TextRenderer>(object(), "Canvas/Text");
+    reward_ = componentAt<TextRenderer>(object(), "pack_store_meat/Canvas/count");
     if (Object* b = object().child("buy_on")) button = b->self();
     if (Object* r = object().child("received")) receivedItem = r->self();
     show();

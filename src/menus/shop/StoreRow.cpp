@@ -8,15 +8,11 @@
 #include "core/state/GameManagerScript.h"
 #include "menus/shop/StoreData.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/ComponentAt.h"
 
 namespace zarn {
 
 namespace {
-
-Ref<TextRenderer> textAt(const Object& root, const char* path) {
-    Object* o = root.child(path);
-    return o ? Ref<TextRenderer>(o->get<TextRenderer>()) : Ref<TextRenderer>();
-}
 
 int parsePrice(const std::string& text) {
     int value = 0;
@@ -37,13 +33,13 @@ void setButtonShown(const Ref<GUIManager>& button, bool shown) {
 void StoreRow::onCreate() {
     if (Object* dollars = object().child("Canvas/buy_dolars")) {
         buyButton = Ref<GUIManager>(dollars->get<GUIManager>());
-        price = textAt(*dollars, "price");
+        price = componentAt<TextRenderer>(*dollars, "price");
     }
     if (Object* diamonds = object().child("Canvas/buy_meats")) {
         buyButtonDiamond = Ref<GUIManager>(diamonds->get<GUIManager>());
-        priceDiamond = textAt(*diamonds, "price");
+        priceDiamond = componentAt<TextRenderer>(*diamonds, "price");
     }
-    title = textAt(object(), "Canvas/Title");
+    title = componentAt<TextRenderer>(object(), "Canvas/Title");
     showText(title, _itemTitle);
     if (price) showText(price, _itemPrice);
 }

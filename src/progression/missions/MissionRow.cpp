@@ -4,16 +4,12 @@
 #include <string>
 
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/ComponentAt.h"
 #include "platform/scene/Shown.h"
 
 namespace zarn {
 
 namespace {
-
-Ref<TextRenderer> textAt(const Object& root, const char* path) {
-    const Object* o = root.child(path);
-    return o ? Ref<TextRenderer>(o->get<TextRenderer>()) : Ref<TextRenderer>();
-}
 
 void setText(const Ref<TextRenderer>& label, const std::string& text) {
     if (TextRenderer* t = label.tryGet()) t->text = text;
@@ -66,9 +62,9 @@ void MissionRow::collect() {
     background = Ref<Object>(me.child("Canvas/Background"));
     rewardObject = Ref<Object>(me.child("Canvas/Reward"));
     complitedObject = Ref<Object>(me.child("Canvas/Complited"));
-    descriptionText = textAt(me, "Canvas/DescriptionText");
-    progressText = textAt(me, "Canvas/ProgressText");
-    rewardText = textAt(me, "Canvas/Reward/RewardText");
+    descriptionText = componentAt<TextRenderer>(me, "Canvas/DescriptionText");
+    progressText = componentAt<TextRenderer>(me, "Canvas/ProgressText");
+    rewardText = componentAt<TextRenderer>(me, "Canvas/Reward/RewardText");
     HideIcons();
     setText(descriptionText, "test");
     setText(progressText, "");
