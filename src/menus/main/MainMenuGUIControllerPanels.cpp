@@ -28,7 +28,6 @@ void MainMenuGUIController::showPlayMenu() {
     for (const Ref<Object>& shown : {switchModeButtons, MenuPlay, ButtonBack}) setShown(shown, true);
     setShown(MenuStart, false);
     setShown(Buttons, false);
-    hideBarPanels();
     setActiveSocialButtons();
     SetModesLayout();
 }
@@ -135,7 +134,6 @@ void MainMenuGUIController::showLevel(stagesEnum stage) {
     for (const Ref<Object>& shown : {Buttons_right, stageTable, switchModeButtons, MenuPlay, ButtonBack})
         setShown(shown, true);
     for (const Ref<Object>& hidden : {MenuStart, MediaButtons, Buttons}) setShown(hidden, false);
-    hideBarPanels();
     setActiveSocialButtons();
     SetModesLayout();
     loadLevel(stage);
@@ -144,6 +142,9 @@ void MainMenuGUIController::showLevel(stagesEnum stage) {
 void MainMenuGUIController::loadLevel(stagesEnum stage) {
     for (const Ref<Object>& shown : {Buttons_right, ChangeStageButtons, levelTable}) setShown(shown, true);
     for (const Ref<Object>& hidden : {switchModeButtons, stageTable, MediaButtons}) setShown(hidden, false);
+    // The grid's top row rises into the strip of the currency bar (its spacing grows with the view's width), so
+    // the bar steps aside while a land's levels are shown.
+    hideBarPanels();
     currentState = guiStates::levelsMenu;
     const int number = stageToInt(stage);
     if (number >= 1 && number <= 7) whatStage = stage;
@@ -180,6 +181,7 @@ void MainMenuGUIController::CloseLevels() {
     disableLevels(whatStage);
     setShown(Buttons_right, false);
     setShown(ChangeStageButtons, false);
+    showBarPanels();
     manager().openStage = stagesEnum::none;
     whatStage = stagesEnum::none;
     SetModesLayout();
