@@ -7,6 +7,7 @@
 #include "cave/lists/RowScrollViewAbilities.h"
 #include "cave/screen/PlatformerController2dCave.h"
 #include "core/scenes/GUIController.h"
+#include "core/sound/SoundEffect.h"
 #include "core/sound/SoundNames.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
@@ -144,8 +145,7 @@ void CaveManager::setUpCollection() {
     pieces[static_cast<size_t>(last)]->startNewCollectionUnlockedAnimation();
     markManageCollection(true);
     // A new stage's show plays its own fanfare.
-    if (!newVekkUnlocked)
-        if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::Fanfar);
+    if (!newVekkUnlocked) playSoundEffect(SoundNames::Fanfar);
 }
 
 bool CaveManager::buyForMeats(int cost) {

@@ -6,8 +6,8 @@
 #include "cave/lists/PopupWindow.h"
 #include "cave/lists/PriceText.h"
 #include "cave/lists/RowParts.h"
+#include "core/sound/SoundEffect.h"
 #include "core/sound/SoundNames.h"
-#include "core/state/GameManagerScript.h"
 #include "core/ui/BarScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -101,7 +101,7 @@ void RowScrollViewAbilities::StartBuyingForMeats() {
 }
 
 void RowScrollViewAbilities::buyItem() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::PoofSparle);
+    playSoundEffect(SoundNames::PoofSparle);
     actualLevel += 1;
     stopAll();
     start("barSteps", barSteps(actualLevel * CaveManager::levelBarStep));

@@ -5,8 +5,8 @@
 #include "cave/lists/IRowScrollView.h"
 #include "cave/screen/GUICave.h"
 #include "core/input/Finger.h"
+#include "core/sound/SoundEffect.h"
 #include "core/sound/SoundNames.h"
-#include "core/state/GameManagerScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
@@ -37,10 +37,6 @@ IRowScrollView* rowView(const Object& row) {
     for (const auto& component : row.components())
         if (auto* view = dynamic_cast<IRowScrollView*>(component.get())) return view;
     return nullptr;
-}
-
-void clickSound() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::BtnClickSound);
 }
 
 }  // namespace
@@ -143,7 +139,7 @@ void ScrollController::ended(glm::vec2 p) {
         Object* buy = tapped->child("buyMeat");
         Object* info = tapped->child("showInfo");
         if (buy && inside(boundsOf(buy->self()), p)) {
-            clickSound();
+            playSoundEffect(SoundNames::BtnClickSound);
             release();
             if (view) view->StartBuyingForMeats();
         } else {
@@ -151,7 +147,7 @@ void ScrollController::ended(glm::vec2 p) {
             area.min -= glm::vec2(infoSlop);
             area.max += glm::vec2(infoSlop);
             if (info && inside(area, p)) {
-                clickSound();
+                playSoundEffect(SoundNames::BtnClickSound);
                 if (GUICave* gui = guiCave.tryGet()) gui->infoDialogOn = true;
                 if (view) view->ShowInfo(tapped->siblingIndex());
             }

@@ -13,6 +13,7 @@
 #include "core/scenes/ErrorDialogScript.h"
 #include "core/scenes/GUIManager.h"
 #include "core/scenes/ScreenFaderController.h"
+#include "core/sound/SoundEffect.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/animation/Animator.h"
@@ -32,10 +33,6 @@ constexpr float arrowsReturnAfter = 0.4f;  // seconds after the last panel close
 constexpr glm::vec3 listRestPosition{-20.0f, 0.0f, 0.0f};
 constexpr Color greyedOut = Color::bytes(125, 125, 125);
 constexpr int fangPiece = 3;
-
-void play(SoundNames sound) {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(sound);
-}
 
 void setColliderOn(Object* object, bool on) {
     if (!object) return;
@@ -112,7 +109,7 @@ void GUICave::checkVekkTap() {
 }
 
 void GUICave::abilities_btn() {
-    play(SoundNames::BtnClickSound);
+    playSoundEffect(SoundNames::BtnClickSound);
     if (!uiLocked()) toggleList(guiAbilities.tryGet(), Abilities.tryGet(), buttonAbilities, false);
     checkVekkTap();
 }
@@ -148,7 +145,7 @@ void GUICave::toggleList(GUIManager* button, Object* panel, bool& open, bool get
 }
 
 void GUICave::collection_btn() {
-    play(SoundNames::BtnClickSound);
+    playSoundEffect(SoundNames::BtnClickSound);
     CaveCameraScript* camera = cameraScript.tryGet();
     if (!uiLocked()) {
         GUIManager* button = guiCollection.tryGet();
@@ -185,7 +182,7 @@ void GUICave::VekkTapCollider() {
     PlatformerController2dCave* hero = camera ? camera->actualController() : nullptr;
     if (!hero) return;
     if (hero->stateLocked() == PlatformerController2dCave::ActveStatus::LOCKED) {
-        play(SoundNames::BtnClickDisable);
+        playSoundEffect(SoundNames::BtnClickDisable);
         return;
     }
     if (CoreServices::current().system.gameRandom.range(0, 2) == 1)
@@ -288,7 +285,7 @@ void GUICave::RightArrowButton() {
 }
 
 void GUICave::ButtonClick(Object& button) {
-    play(SoundNames::BtnClickSound);
+    playSoundEffect(SoundNames::BtnClickSound);
     const std::string_view name = button.name();
     if (name == "ItemsLeftList" || name == "grafikaPlus")
         goTo(Constants::GAME_SCENE_STORE);
@@ -306,7 +303,7 @@ void GUICave::ButtonClick(Object& button) {
 
 Routine GUICave::playInfoDialogCaveSound() {
     co_await seconds(0.1f);
-    play(SoundNames::Poof);
+    playSoundEffect(SoundNames::Poof);
 }
 
 }  // namespace zarn

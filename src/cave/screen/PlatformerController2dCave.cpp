@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cave/screen/CaveCameraScript.h"
+#include "core/sound/SoundEffect.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/LayerMask.h"
@@ -146,7 +147,7 @@ void PlatformerController2dCave::hideLockIcon(bool /*unlocked*/) {
 
 void PlatformerController2dCave::unlock() {
     unlockLockAnimation();
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::Fanfar);
+    playSoundEffect(SoundNames::Fanfar);
     currentState = ActveStatus::UNLOCKED;
     lockVekkDisplay(false);
 }

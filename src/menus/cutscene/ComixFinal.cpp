@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/input/Finger.h"
+#include "core/sound/SoundEffect.h"
 #include "core/sound/SoundNames.h"
-#include "core/state/GameManagerScript.h"
 #include "core/ui/ScreenRelativePosition.h"
 #include "menus/cutscene/Cutscene.h"
 #include "platform/animation/Animator.h"
@@ -14,14 +14,6 @@
 #include "platform/scene/World.h"
 
 namespace zarn {
-
-namespace {
-
-void playEffect(SoundNames name) {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(name);
-}
-
-}  // namespace
 
 void ComixFinal::describe(Schema<ComixFinal>& s) {
     s.field("nextButton", &ComixFinal::nextButton)
@@ -61,8 +53,8 @@ void ComixFinal::checkTouch(glm::vec3 pos) {
     if (auto* cutscene = World::current().findOfType<Cutscene>()) cutscene->NextButtonClick();
 }
 
-void ComixFinal::AnimatorPlaySoundSlide() { playEffect(SoundNames::ClawSound_1); }
-void ComixFinal::AnimatorPlaySoundRoar() { playEffect(SoundNames::vsVekkDead); }
-void ComixFinal::AnimatorPlaySoundRoar2() { playEffect(SoundNames::VekkRoar); }
+void ComixFinal::AnimatorPlaySoundSlide() { playSoundEffect(SoundNames::ClawSound_1); }
+void ComixFinal::AnimatorPlaySoundRoar() { playSoundEffect(SoundNames::vsVekkDead); }
+void ComixFinal::AnimatorPlaySoundRoar2() { playSoundEffect(SoundNames::VekkRoar); }
 
 }  // namespace zarn

@@ -6,6 +6,7 @@
 #include "core/scenes/GUIManager.h"
 #include "core/scenes/LoadingIndicator.h"
 #include "core/scenes/ScreenFaderController.h"
+#include "core/sound/SoundEffect.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "menus/shop/Header.h"
@@ -120,7 +121,7 @@ void StoreController::showTab(LastButtonDelegate tab) {
     setTabState(storeButton, tab == &StoreController::StorePressed);
     setTabState(meatButton, tab == &StoreController::MeatPressed);
     setTabState(socialButton, tab == &StoreController::SocialPressed);
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::BtnClickSound);
+    playSoundEffect(SoundNames::BtnClickSound);
     handler = tab;
 }
 
@@ -173,7 +174,7 @@ void StoreController::BackPressed() {
     if (Object* fader = world().findWithTag("fader"))
         if (auto* screenFader = fader->get<ScreenFaderController>())
             screenFader->goToNextScene(Constants::GAME_SCENE_MAINMENU);
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::BtnClickSound);
+    playSoundEffect(SoundNames::BtnClickSound);
 }
 
 void StoreController::OpenProLink() { openPlusEditionPage(); }

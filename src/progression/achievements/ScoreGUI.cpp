@@ -2,6 +2,7 @@
 
 #include "core/CoreServices.h"
 #include "core/scenes/ScreenFaderController.h"
+#include "core/sound/SoundEffect.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/input/Input.h"
@@ -10,14 +11,6 @@
 #include "progression/achievements/TableAnimator.h"
 
 namespace zarn {
-
-namespace {
-
-void clickSound() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::BtnClickSound);
-}
-
-}  // namespace
 
 void ScoreGUI::describe(Schema<ScoreGUI>& s) {
     s.field("achievementsObj", &ScoreGUI::achievementsObj);
@@ -38,7 +31,7 @@ void ScoreGUI::onFrame() {
 void ScoreGUI::achievements() {
     if (!isGuiActive) return;
     if (achievementsObj) achievementsObj->setActive(true);
-    clickSound();
+    playSoundEffect(SoundNames::BtnClickSound);
 }
 
 void ScoreGUI::back() {
@@ -50,7 +43,7 @@ void ScoreGUI::back() {
             if (auto* screenFader = fader->get<ScreenFaderController>())
                 screenFader->goToNextScene(Constants::GAME_SCENE_MAINMENU);
     }
-    clickSound();
+    playSoundEffect(SoundNames::BtnClickSound);
 }
 
 }  // namespace zarn

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/sound/SoundEffect.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Schema.h"
@@ -75,13 +76,13 @@ void lotteryController::stopLottery() {
 }
 
 void lotteryController::endLottery() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::Poof);
+    playSoundEffect(SoundNames::Poof);
     if (particleSystem) particleSystem->setActive(true);
     if (anim) {
         anim->speed = 1.0f;
         anim->play(crackAnimation[currentAnimation], 0);
     }
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::EggCrack);
+    playSoundEffect(SoundNames::EggCrack);
 }
 
 void lotteryController::stopAnimation() { sound = false; }

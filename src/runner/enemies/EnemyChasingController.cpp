@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CoreServices.h"
+#include "core/sound/SoundEffect.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "core/ui/Easing.h"
@@ -221,9 +222,7 @@ Routine EnemyChasingController::CheckObstaclePos(float wait) {
             follow->DelayCameraFollowTarget(2.5f, Camera2DFollow::FollowTarget::HERO);
 }
 
-void EnemyChasingController::AnimatorRoar() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::VekkRoar);
-}
+void EnemyChasingController::AnimatorRoar() { playSoundEffect(SoundNames::VekkRoar); }
 
 void EnemyChasingController::onCollisionEnter(const Collision& collision) {
     const bool isHero = (collision.object && collision.object->compareTag("Hero")) ||

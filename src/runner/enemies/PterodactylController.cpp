@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/state/GameManagerScript.h"
+#include "core/sound/SoundEffect.h"
 #include "core/ui/Easing.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
@@ -91,7 +91,7 @@ void PterodactylController::onFrame() {
 
 void PterodactylController::playAttackSound() {
     isSoundPlayed = true;
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::PteroStart);
+    playSoundEffect(SoundNames::PteroStart);
 }
 
 void PterodactylController::EndAttack() {

@@ -1,7 +1,7 @@
 #include "runner/enemies/PterodactylFollowController.h"
 
 #include "core/CoreServices.h"
-#include "core/state/GameManagerScript.h"
+#include "core/sound/SoundEffect.h"
 #include "core/ui/Easing.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
@@ -144,7 +144,7 @@ void PterodactylFollowController::EndAttack() {
 
 void PterodactylFollowController::playAttackSound() {
     isSoundPlayed = true;
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::PteroStart);
+    playSoundEffect(SoundNames::PteroStart);
 }
 
 }  // namespace zarn

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/sound/SoundEffect.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
 #include "core/state/IRunListener.h"
@@ -250,7 +251,7 @@ void CharacterBehaviourScript::BoneTunnelHit(Collider& tunnel) {
     Object& other = tunnel.object();
     const glm::vec3 at = other.transform().position();
     const std::string tag = other.tag();
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::BoneTunnel);
+    playSoundEffect(SoundNames::BoneTunnel);
     spawnFx(BonesFx, at);
     Recycle(other.self());
     if (unprotected()) {

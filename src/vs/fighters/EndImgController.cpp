@@ -1,6 +1,6 @@
 #include "vs/fighters/EndImgController.h"
 
-#include "core/state/GameManagerScript.h"
+#include "core/sound/SoundEffect.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Schema.h"
 #include "platform/scene/World.h"
@@ -13,7 +13,7 @@ void EndImgController::describe(Schema<EndImgController>& s) {
 
 void EndImgController::Shake() {
     if (ParticleSystem* p = poof.tryGet()) p->play();
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::Poof);
+    playSoundEffect(SoundNames::Poof);
     if (Object* camera = world().findWithTag("MainCamera")) camera->send("Shake", 0.05f, 0.3f, 0.1f);
 }
 

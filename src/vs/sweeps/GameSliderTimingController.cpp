@@ -2,8 +2,8 @@
 
 #include "core/input/Finger.h"
 #include "core/scenes/ButtonClick.h"
+#include "core/sound/SoundEffect.h"
 #include "core/sound/SoundNames.h"
-#include "core/state/GameManagerScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -62,7 +62,7 @@ void GameSliderTimingController::onLateFrame() {
     if (resumed || Finger::state() != Finger::State::BEGAN || pressOnButton()) return;
 
     stopSound();
-    if (auto* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(SoundNames::VSSliderTimingTouch);
+    playSoundEffect(SoundNames::VSSliderTimingTouch);
     if (!slider) return MissAttack();
     slider->StopSlider();
     if (slider->CheckIsWin())

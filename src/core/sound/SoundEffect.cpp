@@ -1,0 +1,11 @@
+#include "core/sound/SoundEffect.h"
+
+#include "core/state/GameManagerScript.h"
+
+namespace zarn {
+
+void playSoundEffect(SoundNames name) {
+    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(name);
+}
+
+}  // namespace zarn
