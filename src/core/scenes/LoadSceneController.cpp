@@ -16,11 +16,6 @@ namespace {
 
 GameManagerScript& manager() { return *Ref<GameManagerScript>(GameManagerScript::Instance()); }
 
-Routine freeUnusedAssets() {
-    co_await nextFrame();
-    world().assets().freeUnused();
-}
-
 }  // namespace
 
 void LoadSceneController::loadSoundsOnce() {
@@ -30,12 +25,14 @@ void LoadSceneController::loadSoundsOnce() {
         game.LoadSounds(instantiate(*bank));
 }
 
-void LoadSceneController::beginLoading(Component& loader) {
+void LoadSceneController::beginLoading() {
     CoreServices::current().system.app.setScreenSleep(ScreenSleep::Never);
     GUIController::ensureGameManager();  // when the game starts here
     // A game built without the mission tracker has no missions to save.
     if (ComponentType::find(IMissionsManager::componentName)) manager().SaveMission();
-    loader.start(freeUnusedAssets());
+    // What the last scene alone used is freed once the next one stands: the pictures and sounds both use are
+    // then neither freed nor read again.
+    world().assets().freeUnusedAfterNextScene();
 }
 
 void LoadSceneController::startThrough(const std::string& scene) {
@@ -46,13 +43,13 @@ void LoadSceneController::startThrough(const std::string& scene) {
 }
 
 void LoadSceneController::onStart() {
-    beginLoading(*this);
+    beginLoading();
     loadSoundsOnce();
     world().loadScene(manager().nextLoadedScene());
 }
 
 void LoadAsyncController::onStart() {
-    LoadSceneController::beginLoading(*this);
+    LoadSceneController::beginLoading();
     start(loadNext());
 }
 

@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <algorithm>
+#include <utility>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/scene/Codec.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -90,17 +94,84 @@ Object& Assets::requireTemplate(std::string_view resourcePath) {
     return *t;
 }
 
+namespace {
+
+/// The handles a template's own fields hold to its own objects and components. Each field is copied onto itself,
+/// which changes nothing, and each handle among them asks this map for its target's copy on the way.
+class InnerHandles final : public CloneMap {
+public:
+    InnerHandles() = default;
+    explicit InnerHandles(const Object& root) { count(root); }
+    long to(const void* target) const {
+        auto it = counts_.find(target);
+        return it == counts_.end() ? 0 : it->second;
+    }
+    Object* copyOf(const Object* original) const override { return ++counts_[original], nullptr; }
+    Component* copyOf(const Component* original) const override { return ++counts_[original], nullptr; }
+
+private:
+    void count(const Object& object) {
+        for (auto& component : object.components()) {
+            if (!component->type()) continue;
+            void* self = static_cast<Component*>(component.get());
+            for (const FieldInfo& field : component->type()->schema->fields()) field.copy(self, self, *this);
+        }
+        for (auto& child : object.children()) count(*child);
+    }
+
+    mutable std::unordered_map<const void*, long> counts_;
+};
+
+/// Whether a handle from anywhere but the template itself reaches into it: each object and component holds its
+/// own anchor once, the root is held by the index too, and the rest must be the template's own fields.
+bool heldFromOutside(const Object& object, const InnerHandles& inner, long others) {
+    if (object.anchor().use_count() > 1 + others + inner.to(&object)) return true;
+    for (auto& component : object.components())
+        if (component->anchor().use_count() > 1 + inner.to(static_cast<const Component*>(component.get()))) return true;
+    for (auto& child : object.children())
+        if (heldFromOutside(*child, inner, 0)) return true;
+    return false;
+}
+
+bool heldFromOutside(const Object& root) {
+    // Most templates hold no handle into themselves, and then the counts alone decide.
+    if (!heldFromOutside(root, InnerHandles(), 1)) return false;
+    return heldFromOutside(root, InnerHandles(root), 1);
+}
+
+}  // namespace
+
 size_t Assets::freeUnused() {
     size_t freed = 0;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.use_count() == 1) {
-            it = cache_.erase(it);
-            ++freed;
-        } else {
-            ++it;
+    for (size_t round = 1; round > 0; freed += round) {
+        round = 0;
+        for (auto it = templateIndex_.begin(); it != templateIndex_.end();) {
+            Object* t = it->second.tryGet();
+            if (t && heldFromOutside(*t)) {
+                ++it;
+                continue;
+            }
+            it = templateIndex_.erase(it);
+            if (t) {
+                World::current().destroyImmediately(*t);
+                ++round;
+            }
+        }
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (it->second.use_count() == 1) {
+                it = cache_.erase(it);
+                ++round;
+            } else {
+                ++it;
+            }
         }
     }
     return freed;
+}
+
+void Assets::sceneReplaced() {
+    if (!std::exchange(freeAfterNextScene_, false)) return;
+    freeUnused();
 }
 
 std::string Assets::cacheKey(std::type_index type, std::string_view path) {

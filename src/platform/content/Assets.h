@@ -51,9 +51,15 @@ public:
         if (asset) cache_[key] = asset;
         return asset;
     }
-    /// Drops every cached asset that nothing else holds. Templates stay: they are small and the scenes'
-    /// handles to them must stay good.
+    /// Drops every cached asset and template that nothing else holds, then what only those held, until nothing
+    /// more goes. A template is held by any handle to it or into it (a child, a component); one let go is read
+    /// again at its next use.
     size_t freeUnused();
+    /// Frees what nothing holds once the next scene has replaced the current one, rather than now: what the old
+    /// scenes alone used goes then, and what the next one uses again stays loaded instead of being read twice.
+    void freeUnusedAfterNextScene() { freeAfterNextScene_ = true; }
+    /// The world calls it each time a new scene has replaced the old one.
+    void sceneReplaced();
     size_t cachedCount() const { return cache_.size(); }
 
     static std::string lower(std::string_view text);
@@ -67,6 +73,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<void>> cache_;
     std::unordered_map<std::string, Ref<Object>> templateIndex_;
     std::unique_ptr<ContentLoader> content_;
+    bool freeAfterNextScene_ = false;
 };
 
 }  // namespace zarn

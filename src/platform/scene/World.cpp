@@ -461,12 +461,13 @@ void World::switchTo(std::unique_ptr<Scene> scene) {
     for (auto& root : active_->roots_) roots.push_back(root.get());
     for (Object* root : roots) create(*root);
     spdlog::info("scene {}", active_->name());
+    assets_.sceneReplaced();
 }
 
 void World::changeScene() {
     if (backgroundLoad_) {
         SceneLoad& load = *backgroundLoad_;
-        // One step a frame: the build, then the wait for activation.
+        // The build, then the switch as soon as it is allowed: at once when nothing holds it back.
         if (load.step == 0) {
             load.step = 1;
             load.scene = std::make_unique<Scene>(load.name, Scene::Kind::Live);
@@ -479,7 +480,8 @@ void World::changeScene() {
                 backgroundLoad_.reset();
                 return;
             }
-        } else if (load.allowActivation) {
+        }
+        if (load.allowActivation) {
             load.progress = 1.0f;
             load.done = true;
             auto scene = std::move(load.scene);

@@ -4,6 +4,7 @@
 #include "core/scenes/LoadSceneController.h"
 #include "core/scenes/LoadingIndicator.h"
 #include "platform/content/ContentError.h"
+#include "platform/render/Atlas.h"
 
 namespace zarn::test {
 namespace {
@@ -39,7 +40,8 @@ TEST_F(Loader, EveryChangeHopsThroughTheLoaderWhichLoadsTheSoundBankOnlyOnce) {
     open("Meadow");  // started alone: the loader makes the game manager when it is missing
     LoadSceneController::startThrough("Meadow");
     EXPECT_EQ(activeScene(), "LoadScene");
-    EXPECT_EQ(framesUntil([&] { return activeScene() == "Meadow"; }), 3);
+    // Its first frame is shown; the next scene is built at the end of its second and replaces it at once.
+    EXPECT_EQ(framesUntil([&] { return activeScene() == "Meadow"; }), 2);
     ASSERT_NE(GameManagerScript::Instance(), nullptr);
     EXPECT_TRUE(GameManagerScript::Instance()->soundsLoaded);
     EXPECT_EQ(banks(), 1);
@@ -63,6 +65,41 @@ TEST_F(Loader, EveryChangeHopsThroughTheLoaderWhichLoadsTheSoundBankOnlyOnce) {
     frames(1);
     EXPECT_TRUE(fader().sceneStarting);
     EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+TEST_F(Loader, WhatTheNextSceneUsesAgainStaysLoadedAndWhatTheLastAloneUsedIsFreed) {
+    for (const char* sheet : {"Sky", "Meadow", "Cave"}) {
+        write(fmt::format("atlases/{}.xml", sheet), fmt::format(R"(<atlas width="4" height="4" image="{}.png">
+  <sprite name="dot" x="0" y="0" w="4" h="4" ppu="4"/></atlas>)",
+                                                                sheet));
+        write(fmt::format("atlases/{}.png", sheet), "");
+    }
+    auto pictures = [](const char* sheet) {
+        return fmt::format(R"(<object name="Sky"><SpriteRenderer sprite="Sky/dot"/></object>
+                              <object name="Ground"><SpriteRenderer sprite="{}/dot"/></object>)",
+                           sheet);
+    };
+    scene("Meadow", pictures("Meadow"));
+    scene("Cave", pictures("Cave"));
+    auto atlasOf = [&](const char* name) {
+        return world().find(name)->get<SpriteRenderer>()->sprite->atlas().shared_from_this();
+    };
+    open("Meadow");
+    LoadSceneController::startThrough("Meadow");
+    framesUntil([&] { return activeScene() == "Meadow"; });
+    const std::weak_ptr<const Atlas> sky = atlasOf("Sky");
+    const std::weak_ptr<const Atlas> meadow = atlasOf("Ground");
+
+    fader().goToNextScene("Cave");
+    ASSERT_GT(framesUntil([&] {
+                  if (activeScene() == "Cave") return true;
+                  EXPECT_FALSE(meadow.expired()) << "kept until the next scene stands, in " << activeScene();
+                  return false;
+              }),
+              0);
+    EXPECT_EQ(atlasOf("Sky"), sky.lock()) << "the same atlas, not read again";
+    EXPECT_TRUE(meadow.expired());
+    EXPECT_NE(atlasOf("Ground")->name(), "Meadow");
 }
 
 TEST_F(Loader, TheLoaderThatLoadsAtOnceReachesTheSceneInItsFirstFrame) {

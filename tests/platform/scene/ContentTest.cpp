@@ -118,4 +118,34 @@ TEST_F(Content, ResourcePathsIgnoreCase) {
     EXPECT_EQ(world().assets().list("LEVELS", ".xml"), (std::vector<std::string>{"Levels/Level1"}));
 }
 
+TEST_F(Content, TemplatesThatNothingHoldsAreFreedWithWhatOnlyTheyHeld) {
+    write("Pickups/Meat.xml", R"(<object name="Meat"/>)");
+    write("Pickups/Bone.xml", R"(<object name="Bone"/>)");
+    // Its handles into itself do not hold it; its pool holds the bone.
+    write("Hazards/Vent.xml", R"(<object name="Vent">
+  <Vent jet="Jet" twin="."><pools><item prefab="Pickups/Bone"/></pools></Vent><object name="Jet"/>
+</object>)");
+    Assets& assets = world().assets();
+    auto anchorOf = [&](const char* path) { return std::weak_ptr<Anchor>(assets.loadTemplate(path)->anchor()); };
+    auto gone = [](const std::weak_ptr<Anchor>& a) { return a.expired() || !a.lock()->target; };
+    Object& live = build(R"(<object name="Geiser"><Vent><pools><item prefab="Pickups/Meat"/></pools></Vent></object>)");
+    const auto vent = anchorOf("Hazards/Vent");
+    const auto bone = anchorOf("Pickups/Bone");
+    const auto meat = anchorOf("Pickups/Meat");
+
+    EXPECT_EQ(assets.freeUnused(), 2u);
+    EXPECT_TRUE(gone(vent));
+    EXPECT_TRUE(gone(bone)) << "held by the vent alone";
+    EXPECT_FALSE(gone(meat)) << "held by the live geiser";
+
+    Object& again = *assets.loadTemplate("Hazards/Vent");
+    EXPECT_EQ(again.get<Vent>()->jet.get(), again.child("Jet")) << "read again whole";
+    const Ref<Object> kept = again.self();
+    destroy(live);
+    frames(1);
+    EXPECT_EQ(assets.freeUnused(), 1u);
+    EXPECT_TRUE(gone(meat));
+    EXPECT_TRUE(kept.alive()) << "a handle in the game's code holds it";
+}
+
 }  // namespace zarn::test
