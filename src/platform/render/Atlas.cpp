@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
+#include <semaphore>
 #include <sstream>
 
 #include "platform/content/Assets.h"
@@ -14,6 +15,14 @@
 namespace zarn {
 
 namespace {
+
+/// The atlases whose pictures are being decoded, for the first use of any atlas to make all their textures. Only
+/// the renderer's thread touches it.
+std::vector<Atlas*> decodingAtlases;
+
+/// A few pictures are decoded at once: each holds its pixels until it becomes a texture, and a scene's worth at
+/// once would make a peak of memory.
+std::counting_semaphore<> decoders(3);
 
 int lineAt(std::string_view text, std::ptrdiff_t offset) {
     if (offset < 0) return 0;
@@ -83,8 +92,34 @@ std::shared_ptr<Atlas> Atlas::read(std::string_view xml, std::string sheet, cons
         atlas->sprites_.push_back(std::make_unique<Sprite>(*atlas, atlas->name_ + "/" + id, rect, pivot, ppu, slice));
     }
     // Loading while a renderer draws is loading for a scene about to show.
-    if (Renderer::exists() && Renderer::current().sdl()) atlas->texture();
+    if (Renderer::exists() && Renderer::current().sdl()) atlas->decodeSoon();
     return atlas;
+}
+
+Atlas::~Atlas() { std::erase(decodingAtlases, this); }
+
+void Atlas::decodeSoon() {
+    decoding_ = std::async(std::launch::async, [file = image_, quality = Texture::quality()] {
+        decoders.acquire();
+        struct Release {
+            ~Release() { decoders.release(); }
+        } release;
+        return Texture::decode(file, quality);
+    });
+    decodingAtlases.push_back(this);
+}
+
+void Atlas::finishDecoding() {
+    for (Atlas* atlas : std::exchange(decodingAtlases, {})) {
+        try {
+            Texture::Decoded picture = atlas->decoding_.get();
+            if (picture.quality == Texture::quality() && Renderer::exists() && Renderer::current().sdl())
+                atlas->texture_ = Texture::fromDecoded(std::move(picture));
+        } catch (const std::exception& e) {
+            atlas->failed_ = true;
+            spdlog::error("atlas \"{}\": {}", atlas->name_, e.what());
+        }
+    }
 }
 
 const Sprite* Atlas::find(std::string_view id) const {
@@ -101,6 +136,7 @@ std::vector<std::string> Atlas::ids() const {
 }
 
 Texture* Atlas::loaded(std::unique_ptr<Texture>& slot, bool silhouette) const {
+    if (!decodingAtlases.empty()) finishDecoding();
     if (slot && slot->handle() && slot->loadedQuality() == Texture::quality()) return slot.get();
     slot.reset();
     if (failed_ || !Renderer::exists() || !Renderer::current().sdl()) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -16,8 +17,9 @@ class Assets;
 
 /// A baked sheet: one texture and the sprites cut from it, read from `atlases/<Sheet>.xml` beside its PNG. It is
 /// shared through Assets::load and lives while any of its sprites is held; the texture loads when a renderer first
-/// needs it (at once, when a renderer exists as the atlas loads), so only the atlases of the scenes in use take
-/// memory.
+/// needs it, so only the atlases of the scenes in use take memory. An atlas read while a renderer draws belongs to
+/// a scene about to show: its PNG is decoded on another thread while the scene is built, and every such picture
+/// becomes a texture at the first use of any atlas.
 class Atlas : public std::enable_shared_from_this<Atlas> {
 public:
     /// The atlas of a sheet ("Ui/Kit"): null when there is none (logged); throws ContentError when its
@@ -41,9 +43,17 @@ public:
     /// The same shape in white, for outlines.
     Texture* silhouette() const { return loaded(silhouette_, true); }
 
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
 private:
     Atlas() = default;
     Texture* loaded(std::unique_ptr<Texture>& slot, bool silhouette) const;
+    /// Starts decoding the picture on another thread.
+    void decodeSoon();
+    /// Makes the textures of every atlas whose picture was being decoded, waiting for those not yet done.
+    static void finishDecoding();
 
     std::string name_;
     std::filesystem::path image_;
@@ -51,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Sprite>> sprites_;  ///< Stable addresses: handles alias them.
     mutable std::unique_ptr<Texture> texture_;
     mutable std::unique_ptr<Texture> silhouette_;
+    mutable std::future<Texture::Decoded> decoding_;
     mutable bool failed_ = false;
 };
 

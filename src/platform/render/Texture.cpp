@@ -87,20 +87,32 @@ void Texture::release() {
     renderer_ = nullptr;
 }
 
-std::unique_ptr<Texture> Texture::fromFile(const std::filesystem::path& file, bool silhouette) {
+Texture::Decoded Texture::decode(const std::filesystem::path& file, TextureQuality quality) {
     SurfacePtr loaded(IMG_Load(file.string().c_str()));
     if (!loaded) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // The baker writes RGBA, which needs no second copy.
+    SurfacePtr rgba(loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                        ? loaded.release()
+                        : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
-    const TextureQuality quality = currentQuality;
+    loaded.reset();
     float texelsPerPixel = 1.0f;
     if (quality == TextureQuality::Half) {
         rgba = halve(*rgba);
         if (!rgba) throw std::runtime_error(fmt::format("cannot halve {}: {}", file.string(), SDL_GetError()));
         texelsPerPixel = 0.5f;
     }
-    if (silhouette) whiten(*rgba);
-    return std::unique_ptr<Texture>(new Texture(*rgba, texelsPerPixel, quality));
+    return {std::shared_ptr<SDL_Surface>(rgba.release(), SurfaceDeleter()), quality, texelsPerPixel};
+}
+
+std::unique_ptr<Texture> Texture::fromDecoded(Decoded picture, bool silhouette) {
+    if (!picture.pixels) throw std::invalid_argument("a texture needs a decoded picture");
+    if (silhouette) whiten(*picture.pixels);
+    return std::unique_ptr<Texture>(new Texture(*picture.pixels, picture.texelsPerPixel, picture.quality));
+}
+
+std::unique_ptr<Texture> Texture::fromFile(const std::filesystem::path& file, bool silhouette) {
+    return fromDecoded(decode(file, currentQuality), silhouette);
 }
 
 std::unique_ptr<Texture> Texture::fromPixels(int width, int height, const std::uint8_t* rgba) {

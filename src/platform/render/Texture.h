@@ -19,8 +19,19 @@ class Renderer;
 /// next renderer.
 class Texture {
 public:
-    /// Loads a PNG at the current quality. `silhouette` keeps only the shape: every pixel white with its alpha, for
-    /// outlines in any colour. Throws std::runtime_error naming the file. Needs a renderer that draws.
+    /// A PNG read into 8-bit RGBA pixels at a quality, not yet on the graphics device. Reading needs no renderer,
+    /// so it may run on any thread; the texture is then made on the renderer's.
+    struct Decoded {
+        std::shared_ptr<SDL_Surface> pixels;
+        TextureQuality quality = TextureQuality::Full;
+        float texelsPerPixel = 1.0f;
+    };
+    /// Reads a PNG at a quality. Throws std::runtime_error naming the file.
+    static Decoded decode(const std::filesystem::path& file, TextureQuality quality);
+    /// The texture of a decoded picture. `silhouette` keeps only the shape: every pixel white with its alpha, for
+    /// outlines in any colour; it whitens the picture's own pixels. Needs a renderer that draws.
+    static std::unique_ptr<Texture> fromDecoded(Decoded picture, bool silhouette = false);
+    /// Loads a PNG at the current quality: decode and fromDecoded in one.
     static std::unique_ptr<Texture> fromFile(const std::filesystem::path& file, bool silhouette = false);
     /// From 8-bit RGBA pixels, rows from the top, taken at full quality.
     static std::unique_ptr<Texture> fromPixels(int width, int height, const std::uint8_t* rgba);

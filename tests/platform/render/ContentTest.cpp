@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "platform/content/ContentError.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
@@ -81,6 +82,37 @@ TEST_F(RenderContent, AComponentsPicturesAndSettingsComeFromContent) {
     Object& copy = instantiate(o);
     EXPECT_EQ(copy.get<SpriteRenderer>()->sprite, s.sprite) << "a copy shares the sprite";
     EXPECT_EQ(copy.get<SpriteRenderer>()->sortingLayer, s.sortingLayer);
+}
+
+TEST_F(RenderContent, PicturesReadWhileDrawingAreDecodedBesideTheBuildAndWholeAtTheirFirstUse) {
+    // A sheet whose picture is no PNG: only its own sprites stay blank.
+    write("atlases/Test/Broken.xml", R"(<atlas width="4" height="4" image="Broken.png">
+  <sprite name="dot" x="0" y="0" w="4" h="4" ppu="4"/></atlas>)");
+    write("atlases/Test/Broken.png", "not a picture");
+    world_.reset();  // the content is indexed as it opens
+    assets_ = std::make_unique<Assets>(std::vector<std::filesystem::path>{root_, ZARN_RENDER_ART});
+    world_ = std::make_unique<World>(*assets_);
+    draw();
+    camera();
+    Object& o = build(R"(<object name="Pair"><SpriteRenderer sprite="Test/Props/red"/>
+                           <object name="Broken" at="1 0"><SpriteRenderer sprite="Test/Broken/dot"/></object></object>)");
+    const Atlas& props = o.get<SpriteRenderer>()->sprite->atlas();
+    const Atlas& broken = o.child("Broken")->get<SpriteRenderer>()->sprite->atlas();
+    EXPECT_TRUE(near(colorAt({0.25f, 0}), red));
+    ASSERT_NE(props.texture(), nullptr);
+    EXPECT_EQ(props.texture()->size(), props.size());
+    EXPECT_EQ(broken.texture(), nullptr);
+    destroy(o);
+    frames(1);
+    assets_->freeUnused();
+
+    // A change of quality before the first use is not lost on a picture decoded at the old one.
+    Object& again = build(R"(<object name="S"><SpriteRenderer sprite="Test/Props/red"/></object>)");
+    Texture::setQuality(TextureQuality::Half);
+    const Atlas& half = again.get<SpriteRenderer>()->sprite->atlas();
+    ASSERT_NE(half.texture(), nullptr);
+    EXPECT_EQ(half.texture()->size(), (half.size() + 1) / 2);
+    Texture::setQuality(TextureQuality::Full);
 }
 
 }  // namespace zarn::test
