@@ -7,6 +7,7 @@
 #include "core/state/GameManagerScript.h"
 #include "core/ui/ObjectPoolExtensions.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
@@ -61,6 +62,11 @@ void TutorialsSceneManager::onStart() {
     if (!tutorialsList->empty()) start(changeTutorial(0.0f, tutorialsList->at(0), true, true));
 }
 
+void TutorialsSceneManager::onFrame() {
+    // Escape, the device's Back, leaves as the back button does.
+    if (Input::exists() && Input::current().keyUp(KeyCode::Escape)) ButtonClick("Back");
+}
+
 void TutorialsSceneManager::ButtonClick(const std::string& name) {
     if (name == "RightArrow")
         move(+1);
@@ -68,7 +74,13 @@ void TutorialsSceneManager::ButtonClick(const std::string& name) {
         move(-1);
     else if (name == "Back") {
         playSound(SoundNames::BtnClickSound);
-        if (ScreenFaderController* fader = screenFader.tryGet()) fader->goToNextScene(Constants::GAME_SCENE_MAINMENU);
+        // The way out is taken once: a press while the curtain falls would start it again from clear, and a
+        // player pressing faster than it falls would never leave.
+        if (leaving) return;
+        if (ScreenFaderController* fader = screenFader.tryGet()) {
+            leaving = true;
+            fader->goToNextScene(Constants::GAME_SCENE_MAINMENU);
+        }
     }
 }
 

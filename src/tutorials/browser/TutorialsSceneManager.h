@@ -12,7 +12,8 @@ class ScreenFaderController;
 
 /// The tutorials browser ("TutorialsScene"): one tutorial at a time from the runner's list or the battle's, which
 /// the main menu picks with `isVSTutorials` before it opens the scene. The arrows slide to the previous or next
-/// one (each move locks them for 0.2 s; at an end they give the disabled click), "Back" returns to the main menu.
+/// one (each move locks them for 0.2 s; at an end they give the disabled click), "Back" or Escape returns to the
+/// main menu.
 /// Runner tutorials loop here instead of closing. The browser records nothing.
 ///
 /// It lives on the main camera's object; its buttons (ButtonClickTutorialScene) hand it their names.
@@ -40,6 +41,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void onFrame() override;
     Routine changeTutorial(float delay, TemplateRef tutorial, bool isSlideRight, bool isStart);
     Routine unlockScene(float delay);
     Routine destroyPrefab(float delay);
@@ -50,6 +52,7 @@ private:
 
     std::vector<TemplateRef>* tutorialsList = &tutorialsGameList;
     bool isAnimating = false;
+    bool leaving = false;  ///< Back has started the way to the main menu.
     Ref<ScreenFaderController> screenFader;
     Ref<Object> actualTutorial;
     Ref<Object> beforeTutorial;
