@@ -32,6 +32,15 @@ std::string atlasXml(const std::string& imageName, int width, int height, const 
             const PixelBorders& s = *sprite.slice;
             node.append_attribute("slice") = fmt::format("{} {} {} {}", s.left, s.top, s.right, s.bottom).c_str();
         }
+        // The pieces, as rectangles of four numbers each like x y w h: those blended and those copied as they are.
+        std::string blended, solid;
+        for (const SpritePiece& piece : sprite.pieces) {
+            const PixelRect& r = piece.rect;
+            std::string& list = piece.solid ? solid : blended;
+            list += fmt::format("{}{} {} {} {}", list.empty() ? "" : " ", r.left, r.top, r.width(), r.height());
+        }
+        if (!blended.empty()) node.append_attribute("blended") = blended.c_str();
+        if (!solid.empty()) node.append_attribute("solid") = solid.c_str();
     }
     std::ostringstream out;
     document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration);

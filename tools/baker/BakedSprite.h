@@ -1,19 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Geometry.h"
 #include "SheetLayout.h"
+#include "SpritePieces.h"
 
 namespace zarn::baker {
-
-/// Pixel edges of a nine-slice sprite, measured in from its sides.
-struct PixelBorders {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 
 /// A sprite measured for its atlas: the part of the sheet it shows and the pixels that part becomes.
 struct BakedSprite {
@@ -25,7 +19,8 @@ struct BakedSprite {
     Point pivotPixels;         ///< From the top-left of the sprite's pixels, y down.
     double pixelsPerUnit = 0;  ///< Pixels per world unit; 100 SVG units are one.
     std::optional<PixelBorders> slice;
-    int atlasX = 0;  ///< Top-left of the sprite's pixels in the atlas, padding excluded.
+    std::vector<SpritePiece> pieces;  ///< How it is best drawn, when not whole (see cutIntoPieces).
+    int atlasX = 0;                   ///< Top-left of the sprite's pixels in the atlas, padding excluded.
     int atlasY = 0;
 };
 

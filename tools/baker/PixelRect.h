@@ -23,4 +23,12 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// Pixel edges of a nine-slice sprite, measured in from its sides.
+struct PixelBorders {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 }  // namespace zarn::baker

@@ -63,6 +63,8 @@ CutSprite SpriteCutter::cut(const SpriteDecl& decl) const {
     cut.pixels = decl.box ? cutToBox(decl, cut) : cutToPaint(decl, drawn, cut.sprite);
     finish(decl, decl.box ? *decl.box : cut.sprite.area, cut);
     cut.pixels.bleedIntoTransparent();
+    // A nine-slice sprite is stretched by its cells, which pieces would cut across: its pieces are its cells.
+    cut.sprite.pieces = cut.sprite.slice ? cellsOf(cut.pixels, *cut.sprite.slice) : cutIntoPieces(cut.pixels);
     return cut;
 }
 

@@ -87,9 +87,23 @@ std::shared_ptr<Atlas> Atlas::read(std::string_view xml, std::string sheet, cons
                 throw fail(node, fmt::format("sprite \"{}\": slice must be four numbers", id));
         }
         // The description counts y down from the top; sprites count it up from the bottom, like the world.
-        const PixelRect rect{x, static_cast<float>(atlas->size_.y) - yTop - h, w, h};
+        const float bottom = static_cast<float>(atlas->size_.y) - yTop - h;
+        const PixelRect rect{x, bottom, w, h};
+        // Pieces are rectangles of four numbers each, x y w h from the sprite's top-left.
+        std::vector<SpritePiece> pieces;
+        for (const bool solid : {false, true}) {
+            std::istringstream words(node.attribute(solid ? "solid" : "blended").as_string());
+            float px, py, pw, ph;
+            while (words >> px >> py >> pw >> ph) {
+                if (pw <= 0 || ph <= 0 || px < 0 || py < 0 || px + pw > w || py + ph > h)
+                    throw fail(node, fmt::format("sprite \"{}\": a piece lies outside it", id));
+                pieces.push_back({{x + px, bottom + h - py - ph, pw, ph}, solid});
+            }
+            if (!words.eof()) throw fail(node, fmt::format("sprite \"{}\": pieces are four numbers each", id));
+        }
         const glm::vec2 pivot(node.attribute("pivotX").as_float(), h - node.attribute("pivotY").as_float());
-        atlas->sprites_.push_back(std::make_unique<Sprite>(*atlas, atlas->name_ + "/" + id, rect, pivot, ppu, slice));
+        atlas->sprites_.push_back(std::make_unique<Sprite>(*atlas, atlas->name_ + "/" + id, rect, pivot, ppu, slice,
+                                                           nullptr, std::move(pieces)));
     }
     // Loading while a renderer draws is loading for a scene about to show.
     if (Renderer::exists() && Renderer::current().sdl()) atlas->decodeSoon();

@@ -85,6 +85,48 @@ std::optional<RectangleCopy> asRectangleCopy(const Vertex& a, const Vertex& b, c
     return r;
 }
 
+namespace {
+
+/// Calls `shape(first, count)` for each shape of a list of indices: a quad (the triangles a b c and a c d) as one,
+/// any other triangle on its own.
+template <typename Shape>
+void eachShape(const std::vector<int>& indices, Shape&& shape) {
+    size_t i = 0;
+    while (i + 2 < indices.size()) {
+        const bool quad = i + 5 < indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2];
+        const size_t count = quad ? 6 : 3;
+        shape(i, count);
+        i += count;
+    }
+}
+
+/// The pixels a quad surely paints all of, when it is an upright rectangle of opaque corners: its rectangle less
+/// a pixel all round, which its rounding or smoothing may leave part-covered.
+std::optional<Rect> surelyCovered(const Vertex* const corners[4]) {
+    Rect box;
+    for (int k = 0; k < 4; ++k) {
+        if (corners[k]->color[3] != 255) return std::nullopt;
+        box.grow(corners[k]->position);
+    }
+    const auto onEdge = [](float p, float low, float high) {
+        return std::abs(p - low) < 0.01f || std::abs(p - high) < 0.01f;
+    };
+    for (int k = 0; k < 4; ++k)
+        if (!onEdge(corners[k]->position.x, box.min.x, box.max.x) ||
+            !onEdge(corners[k]->position.y, box.min.y, box.max.y))
+            return std::nullopt;
+    // Four corners on the edges of their box, going round it: the first and the third lie opposite.
+    const glm::vec2 diagonal = corners[2]->position - corners[0]->position;
+    if (std::abs(std::abs(diagonal.x) - (box.max.x - box.min.x)) > 0.01f ||
+        std::abs(std::abs(diagonal.y) - (box.max.y - box.min.y)) > 0.01f)
+        return std::nullopt;
+    const Rect inside = Rect::of(glm::round(box.min) + 1.0f, glm::round(box.max) - 1.0f);
+    if (inside.empty()) return std::nullopt;
+    return inside;
+}
+
+}  // namespace
+
 Canvas::Canvas(SDL_Renderer* device, const glm::mat4& view, float pixelsPerUnit, const Rect& viewBounds,
                glm::vec2 targetSize, bool copyRectangles)
     : device_(device),
@@ -94,7 +136,6 @@ Canvas::Canvas(SDL_Renderer* device, const glm::mat4& view, float pixelsPerUnit,
       targetSize_(targetSize),
       copyRectangles_(copyRectangles) {
     vertices_.reserve(4096);
-    indices_.reserve(6144);
 }
 
 Canvas::~Canvas() = default;
@@ -106,17 +147,14 @@ glm::mat4 Canvas::toPixels(const Object& object) const {
 void Canvas::triangles(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
                        std::span<const int> indices) {
     if (indices.empty()) return;
-    if (&texture != texture_ || blend != blend_) {
-        flush();
-        texture_ = &texture;
-        blend_ = blend;
-    }
+    const bool additive = blend == Blend::Additive;
+    if (batches_.empty() || batches_.back().texture != &texture || batches_.back().additive != additive)
+        batches_.push_back({&texture, additive, {}, {}});
+    Batch& batch = batches_.back();
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (int i : indices) indices_.push_back(base + i);
-    for (size_t i = 0; i + 2 < indices.size(); i += 3)
-        pixelsPainted_ += clippedTriangleArea(vertices[indices[i]].position, vertices[indices[i + 1]].position,
-                                              vertices[indices[i + 2]].position, targetSize_);
+    for (int i : indices) batch.indices.push_back(base + i);
+    batch.opaque.resize(batch.indices.size() / 3, blend == Blend::Opaque);
 }
 
 void Canvas::quad(const Texture& texture, Blend blend, const std::array<Vertex, 4>& corners) {
@@ -125,65 +163,144 @@ void Canvas::quad(const Texture& texture, Blend blend, const std::array<Vertex, 
 }
 
 void Canvas::flush() {
-    if (indices_.empty()) return;
-    if (device_ && texture_ && texture_->handle()) {
-        SDL_Texture* handle = texture_->handle();
-        SDL_SetTextureBlendMode(handle, blend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        if (copyRectangles_) copyRectangles(handle);
-        if (!indices_.empty() &&
-            SDL_RenderGeometry(device_, handle, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                               static_cast<int>(vertices_.size()), indices_.data(),
-                               static_cast<int>(indices_.size())) != 0)
-            spdlog::error("drawing failed: {}", SDL_GetError());
-    }
-    ++drawCalls_;
+    leaveOutHidden();
+    for (const Batch& batch : batches_) send(batch);
+    batches_.clear();
     vertices_.clear();
-    indices_.clear();
 }
 
-void Canvas::copyRectangles(SDL_Texture* handle) {
+void Canvas::leaveOutHidden() {
+    // What is drawn later covers what is drawn before, so the frame is walked from its end. A few of the largest
+    // opaque rectangles seen so far are kept: a sky, the ground, a panel over the whole screen.
+    constexpr size_t kMostCovers = 8;
+    constexpr float kLeastCover = 64.0f * 64.0f;
+    std::vector<Rect> covers;
+    const auto area = [](const Rect& r) { return r.size().x * r.size().y; };
+    const Rect target = Rect::of({0, 0}, targetSize_);
+    std::vector<std::pair<size_t, size_t>> shapes;
+    std::vector<int> kept;
+    std::vector<bool> keptOpaque;
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        const std::vector<int>& indices = batch->indices;
+        shapes.clear();
+        eachShape(indices, [&](size_t first, size_t count) { shapes.emplace_back(first, count); });
+        std::vector<bool> keep(shapes.size(), true);
+        bool leftOut = false;
+        for (size_t k = shapes.size(); k-- > 0;) {
+            const auto [first, count] = shapes[k];
+            Rect box;
+            for (size_t j = first; j < first + count; ++j) box.grow(vertices_[indices[j]].position);
+            const bool hidden = !box.overlaps(target) || std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
+                return c.min.x <= box.min.x && c.min.y <= box.min.y && box.max.x <= c.max.x && box.max.y <= c.max.y;
+            });
+            if (hidden) {
+                keep[k] = false;
+                leftOut = true;
+                continue;
+            }
+            if (!batch->opaque[first / 3] || count != 6) continue;
+            const Vertex* corners[4] = {&vertices_[indices[first]], &vertices_[indices[first + 1]],
+                                        &vertices_[indices[first + 2]], &vertices_[indices[first + 5]]};
+            const std::optional<Rect> cover = surelyCovered(corners);
+            if (!cover || area(*cover) < kLeastCover) continue;
+            if (covers.size() < kMostCovers) {
+                covers.push_back(*cover);
+                continue;
+            }
+            auto smallest = std::min_element(covers.begin(), covers.end(),
+                                             [&](const Rect& a, const Rect& b) { return area(a) < area(b); });
+            if (area(*smallest) < area(*cover)) *smallest = *cover;
+        }
+        if (!leftOut) continue;
+        kept.clear();
+        keptOpaque.clear();
+        for (size_t k = 0; k < shapes.size(); ++k) {
+            if (!keep[k]) continue;
+            const auto [first, count] = shapes[k];
+            kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(first),
+                        indices.begin() + static_cast<std::ptrdiff_t>(first + count));
+            keptOpaque.resize(kept.size() / 3, batch->opaque[first / 3]);
+        }
+        batch->indices.swap(kept);
+        batch->opaque.swap(keptOpaque);
+    }
+}
+
+void Canvas::send(const Batch& batch) {
+    const std::vector<int>& indices = batch.indices;
+    if (indices.size() < 3) return;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        pixelsPainted_ += clippedTriangleArea(vertices_[indices[i]].position, vertices_[indices[i + 1]].position,
+                                              vertices_[indices[i + 2]].position, targetSize_);
+    ++drawCalls_;
+    SDL_Texture* handle = batch.texture->handle();
+    if (!device_ || !handle) return;
+    SDL_SetTextureBlendMode(handle, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (copyRectangles_) {
+        copyRectangles(handle, batch);
+    } else if (SDL_RenderGeometry(device_, handle, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                                  static_cast<int>(vertices_.size()), indices.data(),
+                                  static_cast<int>(indices.size())) != 0) {
+        spdlog::error("drawing failed: {}", SDL_GetError());
+    }
+}
+
+void Canvas::copyRectangles(SDL_Texture* handle, const Batch& batch) {
+    const SDL_BlendMode mode = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode current = mode;
+    const auto use = [&](SDL_BlendMode wanted) {
+        if (wanted != current) SDL_SetTextureBlendMode(handle, current = wanted);
+    };
+    // A copy takes its colour from the texture's tint; triangles from their corners, with the tint left white.
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    std::array<std::uint8_t, 4> tint = white;
+    const auto tintWith = [&](const std::array<std::uint8_t, 4>& color) {
+        if (color == tint) return;
+        tint = color;
+        SDL_SetTextureColorMod(handle, color[0], color[1], color[2]);
+        SDL_SetTextureAlphaMod(handle, color[3]);
+    };
     // In the batch's order: the triangles before a copy are drawn before it.
     std::vector<int> run;
     const auto drawRun = [&] {
         if (run.empty()) return;
+        use(mode);
+        tintWith(white);
         if (SDL_RenderGeometry(device_, handle, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
                                static_cast<int>(vertices_.size()), run.data(), static_cast<int>(run.size())) != 0)
             spdlog::error("drawing failed: {}", SDL_GetError());
         run.clear();
     };
-    std::array<std::uint8_t, 4> tint{255, 255, 255, 255};
-    size_t i = 0;
-    for (; i + 5 < indices_.size(); i += 6) {
-        const int* t = &indices_[i];
+    const std::vector<int>& indices = batch.indices;
+    eachShape(indices, [&](size_t first, size_t count) {
+        const int* t = &indices[first];
         std::optional<RectangleCopy> r;
-        if (t[3] == t[0] && t[4] == t[2])
-            r = asRectangleCopy(vertices_[t[0]], vertices_[t[1]], vertices_[t[2]], vertices_[t[5]], texture_->size());
+        if (count == 6)
+            r = asRectangleCopy(vertices_[t[0]], vertices_[t[1]], vertices_[t[2]], vertices_[t[5]],
+                                batch.texture->size());
         if (!r) {
-            run.insert(run.end(), t, t + 6);
-            continue;
+            run.insert(run.end(), t, t + count);
+            return;
         }
         drawRun();
-        const auto& color = vertices_[t[0]].color;
-        if (color != tint) {
-            tint = color;
-            SDL_SetTextureColorMod(handle, color[0], color[1], color[2]);
-            SDL_SetTextureAlphaMod(handle, color[3]);
-        }
+        // Whole pixels between the rounded edges, so that pieces which meet in the world meet on the screen.
+        const float left = std::round(r->x), top = std::round(r->y);
+        const SDL_FRect to{left, top, std::round(r->x + r->w) - left, std::round(r->y + r->h) - top};
+        if (to.w <= 0 || to.h <= 0) return;
+        // An opaque rectangle is copied without blending. Triangles blend even so: sampled at a slant, the edge of
+        // an opaque piece may take a texel of its transparent neighbour.
+        use(batch.opaque[first / 3] ? SDL_BLENDMODE_NONE : mode);
+        tintWith(vertices_[t[0]].color);
         const SDL_Rect from{r->u, r->v, r->uw, r->vh};
-        const SDL_FRect to{r->x, r->y, r->w, r->h};
         const int flip = (r->mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (r->mirrorY ? SDL_FLIP_VERTICAL : 0);
         const int failed =
             flip ? SDL_RenderCopyExF(device_, handle, &from, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip))
                  : SDL_RenderCopyF(device_, handle, &from, &to);
         if (failed != 0) spdlog::error("drawing failed: {}", SDL_GetError());
-    }
-    run.insert(run.end(), indices_.begin() + static_cast<std::ptrdiff_t>(i), indices_.end());
-    if (tint != std::array<std::uint8_t, 4>{255, 255, 255, 255}) {
-        SDL_SetTextureColorMod(handle, 255, 255, 255);
-        SDL_SetTextureAlphaMod(handle, 255);
-    }
+    });
     drawRun();
-    indices_.clear();
+    tintWith(white);
+    use(mode);
 }
 
 }  // namespace zarn

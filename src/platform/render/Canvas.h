@@ -17,8 +17,10 @@ namespace zarn {
 class Object;
 class Texture;
 
-/// How a picture meets what lies under it: Alpha covers by its opacity; Additive adds light (sparks, glows).
-enum class Blend { Alpha, Additive };
+/// How a picture meets what lies under it: Alpha covers by its opacity; Additive adds light (sparks, glows);
+/// Opaque is for pixels that are all opaque, where blending changes nothing: drawn as a rectangle in software, it is
+/// copied without.
+enum class Blend { Alpha, Additive, Opaque };
 
 /// One corner of a triangle as the device takes it: pixels from the target's top-left, an 8-bit colour that
 /// multiplies the texture, texture coordinates from 0 to 1.
@@ -28,9 +30,10 @@ struct Vertex {
     glm::vec2 uv;
 };
 
-/// What drawables draw into during one pass of the Renderer: the view of the main camera and a batch of
-/// triangles. Triangles of the same texture and blend that follow each other go to the device in one call.
-/// It also adds up the area the triangles cover on the target, the measure of how much a frame paints.
+/// What drawables draw into during one pass of the Renderer: the view of the main camera and the frame's
+/// triangles, kept until the pass ends. Triangles of the same texture and blend that follow each other go to the
+/// device in one call. What a later opaque rectangle hides wholly, or what lies off the target, is not sent at all.
+/// It also adds up the area the triangles sent cover on the target, the measure of how much a frame paints.
 /// Lives for one pass.
 class Canvas {
 public:
@@ -56,17 +59,29 @@ public:
     void triangles(const Texture& texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Adds a quad whose corners go round it in order.
     void quad(const Texture& texture, Blend blend, const std::array<Vertex, 4>& corners);
-    /// Sends what is batched to the device: as triangles, or, when copying rectangles, each upright quad of one
-    /// colour as a copy and the rest as triangles. The software rasteriser copies a rectangle many times faster
-    /// than it fills the same two triangles; the batch stays one draw call.
+    /// Sends what was added to the device, in order, and empties the canvas. A quad or triangle is left out when an
+    /// opaque upright rectangle added after it covers it, or when it lies wholly off the target. Each batch goes as
+    /// triangles, or, when copying rectangles, each upright quad of one colour as a copy and the rest as
+    /// triangles: the software rasteriser copies a rectangle many times faster than it fills the same two
+    /// triangles, and copies an opaque one without blending faster still. A batch stays one draw call.
     void flush();
     /// Calls to the device so far.
     int drawCalls() const { return drawCalls_; }
-    /// Pixels covered by the triangles so far, each clipped to the target; a pixel painted twice counts twice.
+    /// Pixels covered by the triangles sent so far, each clipped to the target; a pixel painted twice counts twice.
     double pixelsPainted() const { return pixelsPainted_; }
 
 private:
-    void copyRectangles(SDL_Texture* handle);
+    /// Triangles of one texture that follow each other, all added or all blended (an opaque one blends too):
+    /// indices into the frame's vertices, and for each triangle whether it was added as Opaque.
+    struct Batch {
+        const Texture* texture;
+        bool additive;
+        std::vector<int> indices;
+        std::vector<bool> opaque;
+    };
+    void leaveOutHidden();
+    void send(const Batch& batch);
+    void copyRectangles(SDL_Texture* handle, const Batch& batch);
 
     SDL_Renderer* device_;
     glm::mat4 view_;
@@ -74,10 +89,8 @@ private:
     Rect viewBounds_;
     glm::vec2 targetSize_;
     bool copyRectangles_;
-    const Texture* texture_ = nullptr;
-    Blend blend_ = Blend::Alpha;
     std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Batch> batches_;
     int drawCalls_ = 0;
     double pixelsPainted_ = 0.0;
 };

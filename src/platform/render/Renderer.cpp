@@ -30,15 +30,24 @@ Renderer* currentRenderer = nullptr;
 /// Whether this process has shown a frame yet: the moment it first does is the start-up time.
 bool shownOnce = false;
 
+/// A frame drawn in software is shown by handing its pixels to the window system. Left to itself, SDL shows the
+/// window's pixels through a second, accelerated renderer that uploads them as a texture every frame, which on a
+/// machine without a graphics card (OpenGL in software) costs more than the drawing. A user may still ask for
+/// that through SDL_FRAMEBUFFER_ACCELERATION.
+void showDrawnInSoftware() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 }  // namespace
 
 Renderer::Renderer(Window& window, bool vsync) : window_(&window) {
     if (currentRenderer) throw std::logic_error("there is a renderer already");
     const Uint32 flags =
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && SDL_strcasecmp(asked, "software") == 0) showDrawnInSoftware();
     device_ = SDL_CreateRenderer(window.sdl(), -1, flags);
     if (!device_) {
         spdlog::warn("no accelerated drawing ({}); drawing in software", SDL_GetError());
+        showDrawnInSoftware();
         device_ = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!device_) throw std::runtime_error(fmt::format("cannot draw on the window: {}", SDL_GetError()));

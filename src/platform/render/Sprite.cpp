@@ -9,14 +9,15 @@
 namespace zarn {
 
 Sprite::Sprite(const Atlas& atlas, std::string name, PixelRect rect, glm::vec2 pivot, float pixelsPerUnit,
-               SliceBorders slice, std::shared_ptr<const Atlas> keep)
+               SliceBorders slice, std::shared_ptr<const Atlas> keep, std::vector<SpritePiece> pieces)
     : atlas_(&atlas),
       keep_(std::move(keep)),
       name_(std::move(name)),
       rect_(rect),
       pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit),
-      slice_(slice) {}
+      slice_(slice),
+      pieces_(std::move(pieces)) {}
 
 SpriteRef Sprite::load(Assets& assets, std::string_view path) {
     const size_t slash = path.rfind('/');

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/Rect.h"
 #include "platform/scene/Codec.h"
@@ -35,12 +36,20 @@ struct SliceBorders {
     bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
 };
 
+/// A part of a sprite that is drawn on its own, in texture pixels like the sprite's rectangle. The baker cuts a
+/// large sprite into pieces that leave out its wholly transparent parts; a `solid` piece has no transparent pixel,
+/// so it covers what lies under it and is copied without blending.
+struct SpritePiece {
+    PixelRect rect;
+    bool solid = false;
+};
+
 /// A picture: a rectangle of an atlas's texture, a pivot and a scale. Baked sprites belong to their atlas and are
 /// found by name ("Ui/Kit/panel"); a sprite cut at run time (crop) holds its atlas itself. Sprites never change.
 class Sprite {
 public:
     Sprite(const Atlas& atlas, std::string name, PixelRect rect, glm::vec2 pivot, float pixelsPerUnit,
-           SliceBorders slice = {}, std::shared_ptr<const Atlas> keep = nullptr);
+           SliceBorders slice = {}, std::shared_ptr<const Atlas> keep = nullptr, std::vector<SpritePiece> pieces = {});
 
     /// The sprite "Sheet/id" (its atlas "Sheet", its id "id"). Throws ContentError saying what is missing.
     static SpriteRef load(Assets& assets, std::string_view path);
@@ -56,6 +65,9 @@ public:
     glm::vec2 normalizedPivot() const;
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     const SliceBorders& slice() const { return slice_; }
+    /// The pieces it is drawn in, which hold every pixel of it that is not transparent; empty when it is drawn
+    /// whole.
+    const std::vector<SpritePiece>& pieces() const { return pieces_; }
     /// Its size in world units.
     glm::vec2 worldSize() const { return glm::vec2(rect_.width, rect_.height) / pixelsPerUnit_; }
     /// The picture's extent around its pivot, in world units (before any object's transform).
@@ -75,6 +87,7 @@ private:
     glm::vec2 pivot_;
     float pixelsPerUnit_;
     SliceBorders slice_;
+    std::vector<SpritePiece> pieces_;
 };
 
 /// Content names a sprite by "Sheet/id"; an unknown one is an error at its line.

@@ -18,6 +18,17 @@ glm::vec2 remap(glm::vec2 p, const Rect& from, const Rect& to) {
             remap(p.y, from.min.y, from.max.y, to.min.y, to.max.y)};
 }
 
+/// Whether `image`, a part of the sprite in source-image pixels, lies within one of its solid pieces.
+bool inSolidPiece(const Sprite& sprite, const Rect& image) {
+    const float imageHeight = static_cast<float>(sprite.textureSize().y);
+    const glm::vec2 low = glm::min(image.min, image.max) + 0.01f, high = glm::max(image.min, image.max) - 0.01f;
+    return std::any_of(sprite.pieces().begin(), sprite.pieces().end(), [&](const SpritePiece& piece) {
+        const PixelRect& r = piece.rect;
+        return piece.solid && r.x <= low.x && high.x <= r.x + r.width && imageHeight - r.y - r.height <= low.y &&
+               high.y <= imageHeight - r.y;
+    });
+}
+
 }  // namespace
 
 Rect SpriteMesh::outline(const Sprite& sprite, const Shape& shape) {
@@ -32,6 +43,7 @@ void SpriteMesh::build(const Sprite& sprite, const Shape& shape) {
     positions.clear();
     imagePoints.clear();
     indices.clear();
+    solidIndices.clear();
     const PixelRect& r = sprite.rect();
     if (r.width <= 0 || r.height <= 0) return;
 
@@ -78,12 +90,16 @@ void SpriteMesh::build(const Sprite& sprite, const Shape& shape) {
                 const Rect cellImage = Rect::of({us[col], vs[row]}, {us[col + 1], vs[row + 1]});
                 Rect cut = Rect::of(glm::max(cell.min, shown.min), glm::min(cell.max, shown.max));
                 if (cut.min.x >= cut.max.x || cut.min.y >= cut.max.y) continue;
-                addQuad(cut, Rect::of(remap(cut.min, cell, cellImage), remap(cut.max, cell, cellImage)));
+                // A nine-slice sprite's pieces are its cells: an opaque one covers what lies under it.
+                addQuad(cut, Rect::of(remap(cut.min, cell, cellImage), remap(cut.max, cell, cellImage)),
+                        inSolidPiece(sprite, cellImage));
             }
     } else {
         const Rect shownImage = Rect::of(remap(shown.min, local, image), remap(shown.max, local, image));
         if (shape.radialFill < 1.0f)
             addSweep(shown, shownImage, shape.radialFill);
+        else if (!sprite.pieces().empty())
+            addPieces(sprite, local, image, shown);
         else
             addQuad(shown, shownImage);
     }
@@ -94,12 +110,26 @@ void SpriteMesh::build(const Sprite& sprite, const Shape& shape) {
     }
 }
 
-void SpriteMesh::addQuad(Rect local, Rect image) {
+void SpriteMesh::addQuad(Rect local, Rect image, bool solid) {
     const int base = static_cast<int>(positions.size());
     positions.insert(positions.end(), {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}});
     imagePoints.insert(imagePoints.end(),
                        {image.min, {image.max.x, image.min.y}, image.max, {image.min.x, image.max.y}});
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    std::vector<int>& triangles = solid ? solidIndices : indices;
+    triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void SpriteMesh::addPieces(const Sprite& sprite, Rect local, Rect image, Rect shown) {
+    const float imageHeight = static_cast<float>(sprite.textureSize().y);
+    for (const SpritePiece& piece : sprite.pieces()) {
+        const PixelRect& r = piece.rect;
+        // Neighbouring pieces share an edge in the texture, so they meet exactly in the world too.
+        const Rect pieceImage = Rect::of({r.x, imageHeight - r.y}, {r.x + r.width, imageHeight - r.y - r.height});
+        const Rect pieceLocal = Rect::of(remap(pieceImage.min, image, local), remap(pieceImage.max, image, local));
+        const Rect cut = Rect::of(glm::max(pieceLocal.min, shown.min), glm::min(pieceLocal.max, shown.max));
+        if (cut.min.x >= cut.max.x || cut.min.y >= cut.max.y) continue;
+        addQuad(cut, Rect::of(remap(cut.min, local, image), remap(cut.max, local, image)), piece.solid);
+    }
 }
 
 void SpriteMesh::addSweep(Rect local, Rect image, float amount) {

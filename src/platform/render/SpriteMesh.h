@@ -24,7 +24,8 @@ inline const EnumNames<FillOrigin> enumNames<FillOrigin>{{"BottomLeft", FillOrig
                                                          {"TopRight", FillOrigin::TopRight}};
 
 /// The triangles of a sprite as drawn, in the object's local units: simple or nine-sliced, cut to a fill, swept
-/// to a radial fill and mirrored. Texture points are source-image pixels (x from the left, y from the top).
+/// to a radial fill and mirrored. Texture points are source-image pixels (x from the left, y from the top). A
+/// simple sprite baked in pieces is drawn as its pieces, less its transparent parts.
 struct SpriteMesh {
     struct Shape {
         DrawMode mode = DrawMode::Simple;
@@ -39,6 +40,8 @@ struct SpriteMesh {
     std::vector<glm::vec2> positions;
     std::vector<glm::vec2> imagePoints;
     std::vector<int> indices;
+    /// Triangles of the sprite's solid pieces, which hold no transparent pixel.
+    std::vector<int> solidIndices;
 
     /// The whole picture's rectangle around the pivot, before fills and mirroring.
     static Rect outline(const Sprite& sprite, const Shape& shape);
@@ -46,7 +49,9 @@ struct SpriteMesh {
     void build(const Sprite& sprite, const Shape& shape);
 
 private:
-    void addQuad(Rect local, Rect image);
+    void addQuad(Rect local, Rect image, bool solid = false);
+    /// The sprite's pieces that lie in `shown`, the part of `local` drawn.
+    void addPieces(const Sprite& sprite, Rect local, Rect image, Rect shown);
     void addSweep(Rect local, Rect image, float amount);
 };
 

@@ -43,7 +43,7 @@ void SpriteRenderer::draw(Canvas& canvas) {
     Texture* texture = sprite->atlas().texture();
     if (!texture) return;
     mesh_.build(*sprite, shape());
-    if (mesh_.indices.empty()) return;
+    if (mesh_.indices.empty() && mesh_.solidIndices.empty()) return;
 
     const glm::mat4 toPixels = canvas.toPixels(object());
     auto place = [&](glm::vec2 shift, const Texture& from, Color tint) {
@@ -54,6 +54,9 @@ void SpriteRenderer::draw(Canvas& canvas) {
             vertices_[i] = {glm::vec2(p) + shift, bytes, from.uv(mesh_.imagePoints[i])};
         }
         canvas.triangles(from, blend, vertices_, mesh_.indices);
+        // Solid pieces drawn at full opacity cover what lies under them: blending would change nothing.
+        const bool covers = blend == Blend::Alpha && bytes[3] == 255;
+        canvas.triangles(from, covers ? Blend::Opaque : blend, vertices_, mesh_.solidIndices);
     };
 
     const float outlinePixels = outlineWidth * canvas.pixelsPerUnit();

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fstream>
 
 #include "RenderFixture.h"
@@ -38,6 +39,41 @@ protected:
             EXPECT_TRUE(near(colorAt(c.at), c.seen)) << c.what;
             destroy(o);
         }
+    }
+
+    /// A sprite baked in pieces lands on the pixels of the same rectangle drawn whole, and paints fewer of them.
+    void expectPiecesLookAsTheWhole() {
+        Object& o = build(R"(<object name="Ridge"><SpriteRenderer sprite="Test/Other/ridge"/></object>)");
+        auto& r = *o.get<SpriteRenderer>();
+        const SpriteRef inPieces = r.sprite;
+        ASSERT_GT(inPieces->pieces().size(), 1u) << "baked in pieces";
+        // A sprite cut at run time has no pieces: it is the same rectangle drawn whole.
+        const SpriteRef whole =
+            inPieces->crop(inPieces->rect(), inPieces->normalizedPivot(), inPieces->pixelsPerUnit());
+        struct Case {
+            const char* what;
+            float scale;
+            float turn;     // degrees
+            double differ;  // the share of the screen's pixels that may differ
+        };
+        // Scaled or turned, a piece's edge may sample its neighbour's texel where the whole would not.
+        const Case cases[] = {{"at its own size", 1, 0, 0.0}, {"scaled", 0.73f, 0, 0.01}, {"turned", 1, 10, 0.01}};
+        for (const Case& c : cases) {
+            o.transform().setLocalScale({c.scale, c.scale, 1});
+            o.transform().setLocalEulerAngles({0, 0, c.turn});
+            r.sprite = whole;
+            const Picture expected = renderer_->capture();
+            const double wholeArea = renderer_->pixelsPainted();
+            r.sprite = inPieces;
+            const Picture drawn = renderer_->capture();
+            EXPECT_LT(renderer_->pixelsPainted(), 0.85 * wholeArea) << c.what << ": the empty sky is left out";
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (!near(drawn.at(x, y), expected.at(x, y), 0.02f)) ++differing;
+            EXPECT_LE(differing, c.differ * drawn.width() * drawn.height()) << c.what;
+        }
+        destroy(o);
     }
 };
 
@@ -145,10 +181,17 @@ TEST_F(Drawing, TintsMultiplyAndFlipsMirrorAboutThePivot) {
     expectTintsAndFlips();
 }
 
+TEST_F(Drawing, ASpriteInPiecesLooksAsItDoesWhole) {
+    draw();
+    camera();
+    expectPiecesLookAsTheWhole();
+}
+
 TEST_F(SoftwareDrawing, CopiedRectanglesLookAsTheTrianglesDo) {
     draw();
     camera();
     expectTintsAndFlips();
+    expectPiecesLookAsTheWhole();
     // A sliced frame is nine copies, and the mesh of a radial fill stays triangles.
     Object& o = build(R"(<object name="Panel"><SpriteRenderer sprite="Test/Props/frame" drawMode="Sliced" size="3 2"/>
                          </object>)");
@@ -158,6 +201,52 @@ TEST_F(SoftwareDrawing, CopiedRectanglesLookAsTheTrianglesDo) {
     build(R"(<object name="Fill"><SpriteRenderer sprite="Test/Props/white" radialFill="0.5"/></object>)");
     EXPECT_TRUE(near(colorAt({0.1f, 0}), Color::white())) << "the half swept";
     EXPECT_TRUE(near(colorAt({-0.1f, 0}), grey)) << "the half not";
+}
+
+TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawn) {
+    draw();
+    camera();
+    Object& ridge = build(R"(<object name="Ridge"><SpriteRenderer sprite="Test/Other/ridge" order="1"/></object>)");
+    auto& r = *ridge.get<SpriteRenderer>();
+    const Rect box = r.bounds();
+    frames(1);
+    const double alone = renderer_->pixelsPainted();
+    // The ridge's opaque ground is its lowest 0.8 units; its crest lets the sky through.
+    const glm::vec2 inGround(box.min.x + 0.75f, box.min.y + 0.4f), atCrest(box.min.x + 0.75f, box.max.y - 0.3f);
+    struct Case {
+        const char* what;
+        glm::vec2 at;
+        int order;
+        float ridgeOpacity;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"behind the ground", inGround, 0, 1.0f, false},
+        {"in front of the ground", inGround, 2, 1.0f, true},
+        {"behind the crest", atCrest, 0, 1.0f, true},
+        {"behind the ground made see-through", inGround, 0, 0.9f, true},
+    };
+    for (const Case& c : cases) {
+        r.color = Color::white().withAlpha(c.ridgeOpacity);
+        Object& square = build(fmt::format(R"(<object name="Square" at="{} {}" scale="0.5 0.5 1">
+            <SpriteRenderer sprite="Test/Props/red" order="{}"/></object>)",
+                                           c.at.x, c.at.y, c.order));
+        frames(1);
+        EXPECT_NEAR(renderer_->pixelsPainted(), alone + (c.drawn ? 2500.0 : 0.0), 1.0) << c.what;
+        if (!c.drawn) {
+            EXPECT_FALSE(near(colorAt(c.at), red)) << c.what << ": the ground shows";
+        }
+        destroy(square);
+    }
+}
+
+TEST_F(SoftwareDrawing, AFrameIsShownWithoutASecondRenderer) {
+    draw();
+    camera();
+    frames(1);
+    // SDL would otherwise show the window's pixels through an accelerated renderer of its own, uploading them
+    // every frame; it names what it keeps for that on the window.
+    EXPECT_EQ(SDL_GetWindowData(window_->sdl(), "_SDL_WindowTextureData"), nullptr);
 }
 
 TEST(RectangleCopies, AreUprightQuadsOfOneColour) {
@@ -295,8 +384,9 @@ TEST_F(Drawing, ThePixelsPaintedAreTheAreaOfWhatIsDrawnWithinTheScreen) {
     }
     o.transform().setPosition(glm::vec3(0, 0, 0));
     o.get<SpriteRenderer>()->size = {10, 10};
-    build(R"(<object name="Over"><SpriteRenderer sprite="Test/Props/frame" drawMode="Sliced" size="20 20" order="1"/>
-             </object>)");
+    // See-through, so that it hides nothing.
+    build(R"(<object name="Over"><SpriteRenderer sprite="Test/Props/frame" drawMode="Sliced" size="20 20" order="1"
+                                                color="1 1 1 0.9"/></object>)");
     frames(1);
     EXPECT_NEAR(renderer_->pixelsPainted(), 2 * 320.0 * 240.0, 1.0) << "two pictures over the screen paint it twice";
 
