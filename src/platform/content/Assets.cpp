@@ -4,6 +4,9 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLoader.h"
@@ -172,6 +175,10 @@ size_t Assets::freeUnused() {
 void Assets::sceneReplaced() {
     if (!std::exchange(freeAfterNextScene_, false)) return;
     freeUnused();
+#ifdef __GLIBC__
+    // The pictures just freed were large blocks, which the allocator would otherwise keep from the system.
+    malloc_trim(0);
+#endif
 }
 
 std::string Assets::cacheKey(std::type_index type, std::string_view path) {
