@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        // The sound device takes a while to open: it opens beside the window.
+        auto audio = std::async(std::launch::async, [] { return zarn::AudioDevice::open(); });
         zarn::WindowOptions look;
         look.width = options.windowSize.x;
         look.height = options.windowSize.y;
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
         zarn::CurlHttpClient http;
         zarn::SystemLinkOpener links;
         zarn::InterfaceReachability reachability;
-        zarn::GameHost host(options, {input, zarn::AudioDevice::open(), http, links, reachability, &window});
+        zarn::GameHost host(options, {input, audio.get(), http, links, reachability, &window});
         host.start();
         play(host);
     } catch (const std::exception& e) {
