@@ -147,6 +147,7 @@ glm::mat4 Canvas::toPixels(const Object& object) const {
 void Canvas::triangles(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
                        std::span<const int> indices) {
     if (indices.empty()) return;
+    if (clip_) return addClipped(texture, blend, vertices, indices);
     const bool additive = blend == Blend::Additive;
     if (batches_.empty() || batches_.back().texture != &texture || batches_.back().additive != additive)
         batches_.push_back({&texture, additive, {}, {}});

@@ -59,6 +59,9 @@ public:
     void triangles(const Texture& texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Adds a quad whose corners go round it in order.
     void quad(const Texture& texture, Blend blend, const std::array<Vertex, 4>& corners);
+    /// Cuts what is added from now on to a rectangle of the world, as a scrolled list is cut to its window: what
+    /// lies outside is left out, what lies across its edge is cut along it. Null cuts nothing.
+    void clipTo(const Rect* area);
     /// Sends what was added to the device, in order, and empties the canvas. A quad or triangle is left out when an
     /// opaque upright rectangle added after it covers it, or when it lies wholly off the target. Each batch goes as
     /// triangles, or, when copying rectangles, each upright quad of one colour as a copy and the rest as
@@ -93,6 +96,11 @@ private:
     std::vector<Batch> batches_;
     int drawCalls_ = 0;
     double pixelsPainted_ = 0.0;
+
+    /// Adds the part of the triangles inside the clip (see clipTo).
+    void addClipped(const Texture& texture, Blend blend, std::span<const Vertex> vertices,
+                    std::span<const int> indices);
+    std::optional<Rect> clip_;  ///< In target pixels.
 };
 
 /// A quad drawn as the triangles a b c and a c d that is an upright rectangle of one colour, with its texture

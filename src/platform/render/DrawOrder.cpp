@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/render/ClipArea.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/World.h"
 
 namespace zarn {
@@ -12,9 +14,11 @@ const std::vector<Drawable*>& DrawOrder::collect(World& world) {
     for (int i = 0; i < used_; ++i) levels_[i].clear();
     used_ = 0;
     sorted_.clear();
+    clips_.clear();
+    sortedClips_.clear();
     const int top = openLevel();
     for (Scene* scene : {&world.activeScene(), &world.keptScene()})
-        for (auto& root : scene->roots()) walk(*root, top);
+        for (auto& root : scene->roots()) walk(*root, top, -1);
     flatten(top);
     return sorted_;
 }
@@ -24,23 +28,36 @@ int DrawOrder::openLevel() {
     return used_++;
 }
 
-void DrawOrder::walk(Object& object, int level) {
+void DrawOrder::walk(Object& object, int level, int clip) {
     if (!object.activeInHierarchy() || object.destroyed()) return;
+    // By its registered type, not a cast: this looks at every component of every object, every frame.
+    const ComponentType* clipType = ComponentType::of<ClipArea>();
+    for (auto& c : object.components()) {
+        if (!clipType || c->type() != clipType || !c->enabled() || c->destroyed()) continue;
+        Rect cut = static_cast<const ClipArea&>(*c).worldArea();
+        if (clip >= 0) {
+            const Rect& outer = clips_[clip];
+            cut = Rect::of(glm::max(cut.min, outer.min), glm::min(cut.max, outer.max));
+        }
+        clips_.push_back(cut);
+        clip = static_cast<int>(clips_.size()) - 1;
+        break;
+    }
     for (auto& c : object.components()) {
         auto* group = dynamic_cast<SortingGroup*>(c.get());
         if (!group || !group->enabled() || group->destroyed()) continue;
         const int inner = openLevel();
         // Indices, not references: opening a level may move the others.
-        levels_[level].push_back({group->sortingLayer.index(), group->order, nullptr, inner});
+        levels_[level].push_back({group->sortingLayer.index(), group->order, nullptr, inner, -1});
         level = inner;
         break;
     }
     for (auto& c : object.components()) {
         if (!c->enabled() || c->destroyed()) continue;
         if (auto* d = dynamic_cast<Drawable*>(c.get()))
-            levels_[level].push_back({d->sortingLayer.index(), d->order, d, 0});
+            levels_[level].push_back({d->sortingLayer.index(), d->order, d, 0, clip});
     }
-    for (auto& child : object.children()) walk(*child, level);
+    for (auto& child : object.children()) walk(*child, level, clip);
 }
 
 void DrawOrder::flatten(int level) {
@@ -49,9 +66,10 @@ void DrawOrder::flatten(int level) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
     for (const Item& item : levels_[level]) {
-        if (item.drawable)
+        if (item.drawable) {
             sorted_.push_back(item.drawable);
-        else
+            sortedClips_.push_back(item.clip);
+        } else
             flatten(item.group);
     }
 }

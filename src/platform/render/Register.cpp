@@ -1,6 +1,7 @@
 #include "platform/render/Register.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/ClipArea.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -15,6 +16,7 @@ void registerRenderComponents() {
     ComponentType::add<TextRenderer>("TextRenderer");
     ComponentType::add<ParticleSystem>("ParticleSystem");
     ComponentType::add<SortingGroup>("SortingGroup");
+    ComponentType::add<ClipArea>("ClipArea");
 }
 
 }  // namespace zarn

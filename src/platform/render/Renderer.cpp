@@ -158,14 +158,21 @@ void Renderer::render(void* target, bool track, bool paint) {
         std::optional<Canvas> canvas;
         if (paint)
             canvas.emplace(device_, camera->worldToPixels(screen), camera->pixelsPerUnit(), view, screen, software_);
-        for (Drawable* d : order_.collect(world)) {
+        const std::vector<Drawable*>& drawables = order_.collect(world);
+        for (size_t i = 0; i < drawables.size(); ++i) {
+            Drawable* d = drawables[i];
             try {
-                if (!d->bounds().overlaps(view)) continue;
+                const Rect bounds = d->bounds();
+                const Rect* clip = order_.clip(i);
+                if (!bounds.overlaps(view) || (clip && !bounds.overlaps(*clip))) continue;
                 if (track) {
                     d->seenInPass_ = pass;
                     seen.emplace_back(d);
                 }
-                if (canvas) d->draw(*canvas);
+                if (canvas) {
+                    canvas->clipTo(clip);
+                    d->draw(*canvas);
+                }
             } catch (const std::exception& error) {
                 world.reportHookError(&d->object(), "draw", error);
             }
