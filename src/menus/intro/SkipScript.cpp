@@ -14,6 +14,9 @@ void SkipScript::onStart() { screenFader = World::current().findOfType<ScreenFad
 
 void SkipScript::onPointerDown() {
     if (clicked) return;
+    // A press in the scene's first frame comes before onStart: without the fader it would mark the skip taken
+    // and leave nothing, and every later press would be ignored.
+    if (!screenFader) screenFader = World::current().findOfType<ScreenFaderController>();
     clicked = true;
     CoreServices::current().system.app.setScreenSleep(ScreenSleep::SystemSetting);
     if (auto* fader = screenFader.tryGet()) fader->goToNextScene(IntroController::nextScene());

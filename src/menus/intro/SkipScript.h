@@ -11,7 +11,7 @@ class SkipScript final : public Component {
 public:
     static void describe(Schema<SkipScript>& s);
 
-    Ref<ScreenFaderController> screenFader;  ///< The scene's fader, found when the button starts.
+    Ref<ScreenFaderController> screenFader;  ///< The scene's fader, found when the button starts or is pressed.
     bool clicked = false;                    ///< The scene change has begun.
 
 private:

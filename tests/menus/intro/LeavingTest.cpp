@@ -53,6 +53,14 @@ TEST_F(Leaving, ThePressOnTheSkipLeavesOnceAsTheEndOfTheShowWould) {
     }
 }
 
+TEST_F(Leaving, APressInTheIntrosFirstFrameLeavesToo) {
+    startSystems();
+    open("IntroGameScene");
+    tapSkip();  // the press comes in before the scene's components have started
+    EXPECT_EQ(fader().nextScene, "RunnerScene");
+    EXPECT_GT(framesTo("RunnerScene"), 0);
+}
+
 TEST_F(Leaving, APressAfterTheShowHasEndedDoesNothing) {
     openIntro();
     show().endAnimation();
