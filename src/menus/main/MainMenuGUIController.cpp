@@ -8,6 +8,7 @@
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "core/ui/Easing.h"
 #include "core/ui/ScreenRelativePosition.h"
 #include "menus/main/LevelsWidgetScript.h"
@@ -22,12 +23,6 @@
 #include "progression/currency/PointsManager.h"
 
 namespace zarn {
-
-namespace {
-
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-}  // namespace
 
 void MainMenuGUIController::describe(Schema<MainMenuGUIController>& s) {
     s.field("outMenuMargin", &MainMenuGUIController::outMenuMargin)
@@ -76,12 +71,12 @@ void MainMenuGUIController::onCreate() {
     rewardAds = &RewardAds::instance();
     rewardAds->iconObject = adsButton;
     rewardAds->CheckIsMenuAdsReady();
-    manager().InitMissionsManager();
+    liveManager().InitMissionsManager();
 }
 
 void MainMenuGUIController::onEnable() {
-    manager().ResumeAllSounds();
-    manager().PlayInTimeMusic(SoundNames::menuMusic_1, Constants::musicMarkers1[1]);
+    liveManager().ResumeAllSounds();
+    liveManager().PlayInTimeMusic(SoundNames::menuMusic_1, Constants::musicMarkers1[1]);
     checkPopupsToDisplay();
 }
 
@@ -94,8 +89,8 @@ void MainMenuGUIController::onStart() {
     if (!RateDialog) clearFade();
 
     if (isTest) {
-        HeroGameState& hero = manager().heroGameState;
-        for (GameLevel& level : manager().gameLevels.gameLevelsArray) {
+        HeroGameState& hero = liveManager().heroGameState;
+        for (GameLevel& level : liveManager().gameLevels.gameLevelsArray) {
             level.LevelStatus = GameLevel::LevelStatuses::Completed;
             level.levelProgress = GameLevel::LevelProgress::ThreeCanine;
         }
@@ -131,15 +126,15 @@ void MainMenuGUIController::onStart() {
     }
     isAcitve = true;
 
-    if (manager().openStage != stagesEnum::none) whatStage = manager().openStage;
+    if (liveManager().openStage != stagesEnum::none) whatStage = liveManager().openStage;
     if (whatStage != stagesEnum::none) showLevel(whatStage);
-    if (manager().previouslyLoadedScene == Constants::GAME_SCENE_INTRO) showMedia();
-    if (manager().isMediaOpened) {
-        manager().isMediaOpened = false;
+    if (liveManager().previouslyLoadedScene == Constants::GAME_SCENE_INTRO) showMedia();
+    if (liveManager().isMediaOpened) {
+        liveManager().isMediaOpened = false;
         showMedia();
     }
     // The cave buttons sparkle while an upgrade there is affordable.
-    const bool upgrade = EnoughMeatsToBuy(manager().heroGameState).checkForAll();
+    const bool upgrade = EnoughMeatsToBuy(liveManager().heroGameState).checkForAll();
     setShown(attention_1, upgrade);
     setShown(attention_2, upgrade);
 }
@@ -179,7 +174,7 @@ void MainMenuGUIController::slide() {
             start->verticalMargin = inMenuStartMargin;
             settings->verticalMargin = outMenuMargin;
             currentState = guiStates::startMenu;
-            manager().SaveSettings();
+            liveManager().SaveSettings();
             setShown(MenuSettings, false);
         }
     }
@@ -191,7 +186,7 @@ Object* MainMenuGUIController::GetSwitchModeButtons() {
 }
 
 void MainMenuGUIController::ShowTutorialGetFree() {
-    Settings& settings = manager().settings;
+    Settings& settings = liveManager().settings;
     if (settings.isAdsButtonTutorialShow) return;
     settings.isAdsButtonTutorialShow = true;
     if (Object* hint = world().assets().loadTemplate("TutorialsPrefab/AdsButtonTutorial"))
@@ -206,9 +201,9 @@ void MainMenuGUIController::fadeTo(const char* scene) {
     if (screenFader) screenFader->goToNextScene(scene);
 }
 
-void MainMenuGUIController::click() { manager().PlaySoundEffect(SoundNames::BtnClickSound); }
+void MainMenuGUIController::click() { liveManager().PlaySoundEffect(SoundNames::BtnClickSound); }
 
-void MainMenuGUIController::lockedClick() { manager().PlaySoundEffect(SoundNames::BtnClickDisable); }
+void MainMenuGUIController::lockedClick() { liveManager().PlaySoundEffect(SoundNames::BtnClickDisable); }
 
 void MainMenuGUIController::setFade(float alpha) {
     if (screenFader) screenFader->setFade(alpha);

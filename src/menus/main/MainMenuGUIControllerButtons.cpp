@@ -13,6 +13,7 @@
 #include "core/input/ControlsSwitchDialog.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "core/state/Model.h"
 #include "menus/main/MainMenuGUIController.h"
 #include "platform/content/Assets.h"
@@ -26,8 +27,6 @@
 namespace zarn {
 
 namespace {
-
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
 
 struct Row {
     std::string_view text;
@@ -212,8 +211,8 @@ void MainMenuGUIController::runCommand(int row, const std::string& name) {
             if (name == "RateUsYes") {
                 openLink("RatingPage");
             } else {
-                manager().heroGameState.showRateDialog = false;
-                manager().SaveGame();
+                liveManager().heroGameState.showRateDialog = false;
+                liveManager().SaveGame();
             }
             clearFade();
             if (RateDialog) destroy(RateDialog);
@@ -245,21 +244,21 @@ void MainMenuGUIController::mediaClick(const std::string& name) {
     // The media flag tells the story scene to come back here; it is set only when one really opens, so that a
     // locked outro does not turn level 1's intro into a way back to the menu.
     if (name == "m_IntroButton") {
-        manager().isMediaOpened = true;
+        liveManager().isMediaOpened = true;
         click();
         fadeTo(Constants::GAME_SCENE_INTRO);
     } else if (name == "m_OutroButton") {
         if (isCompleted) {
-            manager().isMediaOpened = true;
+            liveManager().isMediaOpened = true;
             click();
             fadeTo(Constants::GAME_SCENE_OUTRO);
         } else {
             lockedClick();
         }
     } else if (name == "m_TutorialsButton" || name == "m_TutorialsVsButton") {
-        manager().isMediaOpened = true;
+        liveManager().isMediaOpened = true;
         click();
-        manager().previouslyLoadedScene = Constants::GAME_SCENE_MAINMENU;
+        liveManager().previouslyLoadedScene = Constants::GAME_SCENE_MAINMENU;
         TutorialsSceneManager::isVSTutorials = name == "m_TutorialsVsButton";
         fadeTo(Constants::GAME_SCENE_TUTORIALS);
     }
@@ -279,7 +278,7 @@ void MainMenuGUIController::stageClick(const std::string& name) {
 void MainMenuGUIController::levelClick(const std::string& name) {
     click();
     const std::optional<int> n = parseNumber(std::string_view(name).substr(std::min<size_t>(8, name.size())));
-    std::vector<GameLevel>& table = manager().gameLevels.gameLevelsArray;
+    std::vector<GameLevel>& table = liveManager().gameLevels.gameLevelsArray;
     if (!n || *n < 1 || *n > static_cast<int>(table.size())) return;
     if (table[static_cast<size_t>(*n - 1)].LevelStatus == GameLevel::LevelStatuses::Locked) return;
     GameManagerScript::CurrentLevelNumber = *n;

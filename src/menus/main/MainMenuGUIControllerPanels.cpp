@@ -3,6 +3,7 @@
 #include "core/scenes/ButtonClick.h"
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "core/state/Model.h"
 #include "core/ui/ScreenRelativePosition.h"
 #include "menus/main/MainMenuGUIController.h"
@@ -15,8 +16,6 @@
 namespace zarn {
 
 namespace {
-
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
 
 constexpr Color arrowNormal{0.25f, 1.0f, 1.0f, 1.0f};
 constexpr Color arrowDimmed{0.0f, 0.0f, 0.0f, 0.6f};
@@ -169,7 +168,7 @@ void MainMenuGUIController::loadLevel(stagesEnum stage) {
     paint(0, isLeftActive);
     paint(1, isRightActive);
 
-    manager().openStage = whatStage;
+    liveManager().openStage = whatStage;
     enableLevels(number);
 }
 
@@ -182,7 +181,7 @@ void MainMenuGUIController::CloseLevels() {
     setShown(Buttons_right, false);
     setShown(ChangeStageButtons, false);
     showBarPanels();
-    manager().openStage = stagesEnum::none;
+    liveManager().openStage = stagesEnum::none;
     whatStage = stagesEnum::none;
     SetModesLayout();
 }
@@ -243,7 +242,7 @@ void MainMenuGUIController::enableOutroButton() {
 
 void MainMenuGUIController::setActiveSocialButtons() {
     setShown(SocialButtons, false);
-    if (SocialButtons && manager().heroGameState.isFBLoginPrizeRecived) {
+    if (SocialButtons && liveManager().heroGameState.isFBLoginPrizeRecived) {
         if (Object* info = SocialButtons->child("Facebook/Info")) info->setActive(false);
         if (Object* border = SocialButtons->child("Facebook/border")) border->setActive(false);
     }

@@ -7,6 +7,7 @@
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/GameLevel.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "menus/main/MainMenuGUIController.h"
 #include "platform/content/Assets.h"
 #include "platform/render/Drawable.h"
@@ -20,8 +21,6 @@ namespace zarn {
 
 namespace {
 
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
 int today() {
     return CoreServices::exists() ? CoreServices::current().system.clock.now().day() : LocalDateTime::earliest().day();
 }
@@ -30,7 +29,7 @@ int today() {
 
 void MainMenuGUIController::checkPopupsToDisplay() {
     // Asking also queues what was reached since the last visit, for the popup below.
-    AchievementData* achievements = manager().achievementsData();
+    AchievementData* achievements = liveManager().achievementsData();
     const bool prizeWaiting = achievements && achievements->anyPrizeToObtain();
     setShown(attention_3, prizeWaiting);
     setShown(attention_4, prizeWaiting);
@@ -39,7 +38,7 @@ void MainMenuGUIController::checkPopupsToDisplay() {
 }
 
 bool MainMenuGUIController::CheckRatePopUp() {
-    HeroGameState& hero = manager().heroGameState;
+    HeroGameState& hero = liveManager().heroGameState;
     GameLevel* current = hero.CurrentLevel();
     const int L = current ? current->LevelNumber : 1;
     if (L % 3 != 0 || !hero.showRateDialog || hero.lastLevelRateShowed >= L) return false;
@@ -56,14 +55,15 @@ bool MainMenuGUIController::CheckRatePopUp() {
 }
 
 bool MainMenuGUIController::CheckPromotionPopup() {
-    const std::vector<GameLevel>& table = manager().gameLevels.gameLevelsArray;
+    const std::vector<GameLevel>& table = liveManager().gameLevels.gameLevelsArray;
     int i = 0;
     while (i < static_cast<int>(table.size()) &&
            table[static_cast<size_t>(i)].LevelStatus == GameLevel::LevelStatuses::Completed)
         ++i;
-    HeroGameState& hero = manager().heroGameState;
+    HeroGameState& hero = liveManager().heroGameState;
     const int day = today();
-    if (!manager().checkPopupPlusVersionTime(day) || !(i == 4 || (i >= 3 && hero.gameStartsCounter == 3))) return false;
+    if (!liveManager().checkPopupPlusVersionTime(day) || !(i == 4 || (i >= 3 && hero.gameStartsCounter == 3)))
+        return false;
     Object* popup = world().assets().loadTemplate("PromotionPlusVersionObject");
     if (!popup) {
         spdlog::error("MainMenuGUIController: no template PromotionPlusVersionObject");
@@ -71,13 +71,13 @@ bool MainMenuGUIController::CheckPromotionPopup() {
     }
     instantiate(*popup).setName("PromotionPlusVersionObject");
     hero.lastPopupPlusVersionDisplayDay = day;
-    manager().SaveHero();
+    liveManager().SaveHero();
     currentState = guiStates::plusVersionPopup;
     return true;
 }
 
 void MainMenuGUIController::ShowAchievementPopup() {
-    AchievementData& achievements = *manager().achievementsData();
+    AchievementData& achievements = *liveManager().achievementsData();
     const std::vector<Achievement> queued = achievements.getListWithUnlockedAchievements();
     if (queued.empty()) return;
     Object* popupHolder = world().find("AchievementsObject");
@@ -95,7 +95,7 @@ void MainMenuGUIController::ShowAchievementPopup() {
                 CoreServices::current().system.analytics.customEvent(
                     "Achievement", {{"Unlocked", tier.title}, {"rank", std::to_string(tier.rank)}});
             tier.wasShownToUser = true;
-            manager().SaveAchievements();
+            liveManager().SaveAchievements();
         }
 
     // One row in the middle of the panel, or the first two of several.
@@ -107,7 +107,7 @@ void MainMenuGUIController::ShowAchievementPopup() {
     }
 
     achievements.clearUnlockedAchievementsList();
-    manager().SaveAchievements();
+    liveManager().SaveAchievements();
     currentState = guiStates::achievementPopup;
     Instance = this;
 }
@@ -146,8 +146,8 @@ void MainMenuGUIController::closeAdsButtonTutorial() {
     if (!adsButtonTutorial) return;
     destroy(adsButtonTutorial);
     adsButtonTutorial = {};
-    manager().settings.isAdsButtonTutorialShow = true;
-    manager().SaveSettings();
+    liveManager().settings.isAdsButtonTutorialShow = true;
+    liveManager().SaveSettings();
 }
 
 void MainMenuGUIController::OpenPlusVersionLink() { openLink("PlusEditionPage"); }

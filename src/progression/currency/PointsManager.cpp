@@ -8,6 +8,7 @@
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "core/ui/ScreenRelativePosition.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr float hiddenMargin = -30.0f;  ///< world units: far enough sideways to leave any view
 constexpr const char* shopScene = Constants::GAME_SCENE_STORE;
 constexpr const char* slotMachineScene = Constants::GAME_SCENE_SLOTMACHINE;
-
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
 
 /// The bar that the hero record's wallet callbacks call; one bar listens at a time.
 Ref<PointsManager> listener;
@@ -84,7 +83,7 @@ void PointsManager::onEnable() {
     if (scene != Constants::GAME_SCENE_RUN) runClock();
     if (scene != slotMachineScene) OnRefreshHeroValues();
     listener = Ref<PointsManager>(this);
-    HeroGameState& hero = manager().heroGameState;
+    HeroGameState& hero = liveManager().heroGameState;
     auto refresh = [] {
         if (PointsManager* bar = listener.tryGet()) bar->OnRefreshHeroValues();
     };
@@ -98,7 +97,7 @@ void PointsManager::onEnable() {
 void PointsManager::onStart() {
     screenFader = world().findWithTag("fader");
     if (!screenFader) screenFader = world().find("ScreenFader");
-    HeroGameState& hero = manager().heroGameState;
+    HeroGameState& hero = liveManager().heroGameState;
     meats = hero.CurrentMeatsCollected();
     diamonds = hero.DiamondsCount();
     SetInstantCountersValues();
@@ -141,7 +140,7 @@ void PointsManager::setMargins(float margin) {
 void PointsManager::ButtonClick(std::string name) { invoke(std::move(name), 0.0f); }
 
 void PointsManager::pointsClicked() {
-    manager().PlaySoundEffect(SoundNames::BtnClickSound);
+    liveManager().PlaySoundEffect(SoundNames::BtnClickSound);
     if (world().activeScene().name() != shopScene) return;
     if (!store) {
         const ComponentType* type = ComponentType::find("StoreController");
@@ -161,7 +160,7 @@ void PointsManager::goToShop() {
 }
 
 void PointsManager::slotMachineClicked() {
-    manager().PlaySoundEffect(SoundNames::BtnClickSound);
+    liveManager().PlaySoundEffect(SoundNames::BtnClickSound);
     if (Object* egg = eggPic.tryGet()) egg->transform().setLocalScale(glm::vec3(0.9f, 0.9f, 0.9f));
     if (Object* fader = screenFader.tryGet())
         if (auto* controller = fader->get<ScreenFaderController>()) controller->goToNextScene(slotMachineScene);
@@ -186,7 +185,7 @@ void PointsManager::playNoMoney(const Ref<TextRenderer>& counter) {
 // The ticket badge ----------------------------------------------------------------------------------------------
 
 void PointsManager::refreshLotsCount() {
-    const int tickets = manager().heroGameState.lotsCount;
+    const int tickets = liveManager().heroGameState.lotsCount;
     Object* disc = circlePic.tryGet();
     Object* number = lotsCounter.tryGet();
     if (disc && number) {
@@ -198,7 +197,7 @@ void PointsManager::refreshLotsCount() {
     Object* egg = eggPic.tryGet();
     Animation* wobble = egg ? egg->get<Animation>() : nullptr;
     if (tickets <= 0) {
-        manager().isLotteryActive = false;
+        liveManager().isLotteryActive = false;
         if (free) free->setActive(false);
         if (wobble) {
             // The egg goes back to the clip's first pose, at rest, before it stops.
@@ -211,7 +210,7 @@ void PointsManager::refreshLotsCount() {
         }
         return;
     }
-    manager().isLotteryActive = true;
+    liveManager().isLotteryActive = true;
     if (free) free->setActive(true);
     if (egg) egg->transform().setLocalScale(glm::vec3(1.0f));
     if (wobble) {

@@ -4,6 +4,7 @@
 
 #include "core/CoreServices.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
@@ -18,8 +19,6 @@ constexpr float longestCountdown = 14400.0f;
 constexpr long long resumeAt = 14000;
 constexpr float tick = 0.1f;
 
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
 }  // namespace
 
 long long PointsManager::clockNow() {
@@ -28,12 +27,12 @@ long long PointsManager::clockNow() {
 }
 
 void PointsManager::StartTimer(int seconds) {
-    HeroGameState& hero = manager().heroGameState;
+    HeroGameState& hero = liveManager().heroGameState;
     hero.beginTime = clockNow();
     hero.initSecondsLeft = seconds;
     hero.addedLots = false;
     if (Object* egg = eggPic.tryGet()) egg->transform().setLocalScale(glm::vec3(1.0f));
-    manager().isLotteryActive = false;
+    liveManager().isLotteryActive = false;
     if (!hero.firstStartSlotMachine) runClock();
 }
 
@@ -43,7 +42,7 @@ void PointsManager::runClock() { start(slotMachineClock()); }
 
 Routine PointsManager::slotMachineClock() {
     for (;;) {
-        HeroGameState& hero = manager().heroGameState;
+        HeroGameState& hero = liveManager().heroGameState;
         const long long now = clockNow();
         secondsLeft = static_cast<float>(hero.initSecondsLeft - (now - hero.beginTime));
         if (secondsLeft > longestCountdown) {
@@ -55,7 +54,7 @@ Routine PointsManager::slotMachineClock() {
         if (secondsLeft <= 0.0f) break;
     }
     // Run out.
-    GameManagerScript& game = manager();
+    GameManagerScript& game = liveManager();
     HeroGameState& hero = game.heroGameState;
     game.isLotteryActive = true;
     hero.usedLots = false;

@@ -9,6 +9,7 @@
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -35,8 +36,6 @@ constexpr float reminderBlink = 0.5f;
 constexpr float dimmed = 0.8f;
 /// The prize label stands centred for amounts of one to four digits.
 constexpr std::array<float, 4> labelX{-1.93f, -2.25f, -2.33f, -2.61f};
-
-GameManagerScript& manager() { return *Ref<GameManagerScript>(GameManagerScript::Instance()); }
 
 /// The icon of a prize kind in `awardSprite`.
 std::size_t iconIndex(AwardKind kind) {
@@ -71,11 +70,11 @@ void SlotMachineController::onCreate() {
     ensureGameManager();
     Instance = this;
     if (CoreServices::exists()) CoreServices::current().system.app.setScreenSleep(ScreenSleep::SystemSetting);
-    manager().InitMissionsManager();
+    liveManager().InitMissionsManager();
 }
 
 void SlotMachineController::onStart() {
-    GameManagerScript& game = manager();
+    GameManagerScript& game = liveManager();
     game.PlayInTimeMusic(SoundNames::menuMusic_1, Constants::musicMarkers1[2]);
     if (AudioSource* own = object().get<AudioSource>()) own->setVolume(game.settings.EffectsVolume);
     if (Object* fader = world().find("ScreenFader")) screenFader = fader->get<ScreenFaderController>();
@@ -104,7 +103,7 @@ void SlotMachineController::onStart() {
 }
 
 void SlotMachineController::useTicket() {
-    HeroGameState& hero = manager().heroGameState;
+    HeroGameState& hero = liveManager().heroGameState;
     if (hero.startedSlotMachine == 0) {
         setTimer();
         hero.decreaseLots();
@@ -118,7 +117,7 @@ void SlotMachineController::useTicket() {
 }
 
 void SlotMachineController::setTimer() {
-    HeroGameState& hero = manager().heroGameState;
+    HeroGameState& hero = liveManager().heroGameState;
     if (pointsManager) pointsManager->StartTimer(coolDown(hero.startedSlotMachine));
     if (hero.startedSlotMachine <= 3) ++hero.startedSlotMachine;
 }
@@ -167,7 +166,7 @@ void SlotMachineController::endLottery() {
 
 Routine SlotMachineController::fanfare() {
     co_await seconds(fanfareAfter);
-    manager().PlayVekkSound(SoundNames::Fanfar);
+    liveManager().PlayVekkSound(SoundNames::Fanfar);
 }
 
 Routine SlotMachineController::allowExit() {
@@ -184,7 +183,7 @@ void SlotMachineController::backToPrevScene() {
     if (leaving_) return;
     leaving_ = true;
     save();
-    const std::string& previous = manager().previouslyLoadedScene;
+    const std::string& previous = liveManager().previouslyLoadedScene;
     const std::string target = previous.empty() ? Constants::GAME_SCENE_MAINMENU : previous;
     if (screenFader) screenFader->goToNextScene(target);
 }
@@ -246,7 +245,7 @@ void SlotMachineController::onApplicationPause(bool paused) {
 void SlotMachineController::save() {
     if (!wonAward || paid_) return;
     paid_ = true;
-    HeroGameState& hero = manager().heroGameState;
+    HeroGameState& hero = liveManager().heroGameState;
     const int number = wonAward->getNumber();
     switch (wonAward->getKind()) {
         case AwardKind::Meat: hero.AddSlotMeats(number); break;
@@ -255,7 +254,7 @@ void SlotMachineController::save() {
         case AwardKind::Indestructibility: hero.AddSlotIndestructibility(number); break;
         case AwardKind::Lots: hero.AddLots(number); break;
     }
-    manager().SaveHero();
+    liveManager().SaveHero();
 }
 
 // The eggs -------------------------------------------------------------------------------------------------------

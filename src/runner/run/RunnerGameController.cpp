@@ -13,6 +13,7 @@
 #include "core/scenes/ScreenFaderController.h"
 #include "core/sound/SoundNames.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "core/state/Model.h"
 #include "core/state/TutorialClosing.h"
 #include "core/ui/Easing.h"
@@ -41,12 +42,6 @@
 
 namespace zarn {
 
-namespace {
-
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-}  // namespace
-
 void RunnerGameController::describe(Schema<RunnerGameController>& s) {
     s.field("toughPowerUp", &RunnerGameController::toughPowerUp)
         .field("doubleJumpPowerUp", &RunnerGameController::doubleJumpPowerUp)
@@ -64,8 +59,6 @@ void RunnerGameController::describe(Schema<RunnerGameController>& s) {
 RunnerGameController* RunnerGameController::find() {
     return World::exists() ? World::current().findOfType<RunnerGameController>() : nullptr;
 }
-
-HeroGameState& RunnerGameController::hero() { return manager().heroGameState; }
 
 Object& RunnerGameController::camera() { return mainCamera->object(); }
 
@@ -94,7 +87,7 @@ void RunnerGameController::onCreate() {
     LoadBackground();
 
     patternCollectMeat = TemplateRef{world().assets().loadTemplate("Patterns/PatternsCollectMeat/PatternCollectMeat" +
-                                                                   std::to_string(hero().unbeatableSprinterLevel))};
+                                                                   std::to_string(liveHero().unbeatableSprinterLevel))};
     patternsFearlessKiller.clear();
     for (const std::string& path : world().assets().list("Patterns/PatternsFearlessKiller", ".xml"))
         if (Object* pattern = world().assets().loadTemplate(path))
@@ -108,7 +101,7 @@ void RunnerGameController::onCreate() {
         loading->setActive(false);
     }
     rewardAds = &RewardAds::instance();
-    manager().InitMissionsManager();
+    liveManager().InitMissionsManager();
 }
 
 void RunnerGameController::findSceneObjects() {
@@ -202,8 +195,8 @@ void RunnerGameController::LoadBackground() {
 
 void RunnerGameController::onEnable() {
     const bool levelNamesNoTutorial = !spawnerManager || !spawnerManager->TutorialPrefab;
-    GameLevel* level = manager().GetCurrentLevel();
-    if (hero().tutorialNewControlsDisplayed &&
+    GameLevel* level = liveManager().GetCurrentLevel();
+    if (liveHero().tutorialNewControlsDisplayed &&
         (levelNamesNoTutorial || GameManagerScript::IsResumedOrRessurect || (level && level->tutorialShowed)))
         RestartGame();
     else
@@ -213,8 +206,8 @@ void RunnerGameController::onEnable() {
 void RunnerGameController::hideRunForTutorial() {
     if (camera2dFollowScript) camera2dFollowScript->setEnabled(false);
     if (spawnerManager) spawnerManager->object().setActive(false);
-    if (GameLevel* level = manager().GetCurrentLevel()) level->tutorialShowed = true;
-    manager().SaveGame();
+    if (GameLevel* level = liveManager().GetCurrentLevel()) level->tutorialShowed = true;
+    liveManager().SaveGame();
     if (characterBehaviourScript) characterBehaviourScript->object().setActive(false);
     if (Object* enemy = chasingEnemy()) enemy->setActive(false);
     setShown(ButtonPause, false);
@@ -234,7 +227,7 @@ Object* RunnerGameController::chasingEnemy() const {
 void RunnerGameController::ShowTutorial(Object* tutorial) {
     hideRunForTutorial();
     TutorialClosing::automaticCloseTutorial = true;
-    if (!hero().tutorialNewControlsDisplayed) {
+    if (!liveHero().tutorialNewControlsDisplayed) {
         // The very first run shows the controls instead; the level's tutorial counts as seen all the same.
         start(firstRunControls());
         return;
@@ -252,8 +245,8 @@ Routine RunnerGameController::firstRunControls() {
     setShown(ControlButtons, false);
     setShown(PowerUpButtons, false);
     hideRunForTutorial();
-    hero().tutorialNewControlsDisplayed = true;
-    manager().SaveHero();
+    liveHero().tutorialNewControlsDisplayed = true;
+    liveManager().SaveHero();
     world().time().scale = 0;
     if (screenFader) screenFader->clearFade();
     Ref<Object> dialog = instantiate(world().assets().requireTemplate("ControlsSwitchDialog")).self();
@@ -286,8 +279,8 @@ void RunnerGameController::RestartGame() {
     setShown(winLevelReward ? winLevelReward->object().self() : Ref<Object>{}, false);
     currentGUIState = guiStates::none;
 
-    manager().PlayRandomStartMusic(SoundNames::runnerSceneMusic_1);
-    manager().PlayImmortalityLoop(false);
+    liveManager().PlayRandomStartMusic(SoundNames::runnerSceneMusic_1);
+    liveManager().PlayImmortalityLoop(false);
     ObjectPool::RecycleAll();
     isGUIActive = true;
     setShown(UIobject, true);
@@ -310,7 +303,7 @@ void RunnerGameController::RestartGame() {
         camera2dFollowScript->SetBaseCameraSize();
     }
     setShown(VSDialog, false);
-    hero().SetScoreBoosterActive(false);
+    liveHero().SetScoreBoosterActive(false);
     if (magnetScript) magnetScript->object().setActive(false);
 
     switch (Model::GAME_STATE) {
@@ -331,19 +324,19 @@ void RunnerGameController::RestartGame() {
 
     if (continued) {
         vsTime += static_cast<float>(world().time().time) - vsStartTime;
-        hero().ResetLevelBetweenBigBossFight();
+        liveHero().ResetLevelBetweenBigBossFight();
     } else {
-        manager().EventRestartGame();
+        liveManager().EventRestartGame();
         winLevelEndTime = 0;
         if (AdsManager* ads = AdsManager::live()) ads->TryShowFullScreenAd(nullptr, false);
-        hero().increaseAdCounter();
-        hero().ResetLevel();
+        liveHero().increaseAdCounter();
+        liveHero().ResetLevel();
         toughChargeSkinValue = 0;
         timeChargeSlowValue = 0;
-        manager().vsFinalBossFightCounter = 0;
-        manager().resurrectAdsCounter = 0;
+        liveManager().vsFinalBossFightCounter = 0;
+        liveManager().resurrectAdsCounter = 0;
         // A use bought in this run's offer dialog is for this run: the drop comes first.
-        for (int* count : {&hero().doubleJumpCount, &hero().timeSlowCount, &hero().toughSkinCount})
+        for (int* count : {&liveHero().doubleJumpCount, &liveHero().timeSlowCount, &liveHero().toughSkinCount})
             *count = std::max(*count - 1, 0);
         world().time().scale = ShowPowerUpDialog() ? 0.0f : 1.0f;
         vsTime = 0;
@@ -377,7 +370,7 @@ Routine RunnerGameController::CheckIfRunEnd() {
 
 void RunnerGameController::SetControlsButtons() {
     if (!ControlButtons) return;
-    const Settings::ControlsModes mode = manager().settings.controlsMode;
+    const Settings::ControlsModes mode = liveManager().settings.controlsMode;
     int index = 0;
     for (const auto& child : ControlButtons->children()) {
         bool shown = true;
@@ -451,7 +444,7 @@ void RunnerGameController::onFrame() {
 
 void RunnerGameController::onDisable() {
     GUIController::onDisable();
-    if (GameManagerScript::Instance()) manager().PlayImmortalityLoop(false);
+    if (GameManagerScript::Instance()) liveManager().PlayImmortalityLoop(false);
     unsubscribeResurrectionAdvert();
     unsubscribeLifePointsAdvert();
 }

@@ -158,7 +158,6 @@ private:
 
     void findSceneObjects();
     Object& camera();
-    HeroGameState& hero();
     Object* chasingEnemy() const;
     void hideRunForTutorial();
     void showRunAfterTutorial();

@@ -13,6 +13,7 @@
 #include "core/sound/SoundNames.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "core/state/Model.h"
 #include "core/ui/ObjectPool.h"
 #include "platform/content/Assets.h"
@@ -34,8 +35,6 @@ namespace zarn {
 
 namespace {
 
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
 /// Seconds a power-up takes to fill from `percent` charged, of a full charge's 15 s.
 float timeToFull(float percent) { return (1 - percent / 100) * 15; }
 
@@ -55,7 +54,7 @@ void RunnerGameController::ButtonClick(std::string name) {
     } else if (name.find("ChooseControls") != std::string::npos) {
         ShowControlsDialog();
     } else if (name == "RepeatLevel") {
-        manager().ResumeOnlyMusic();
+        liveManager().ResumeOnlyMusic();
         if (screenFader) screenFader->clearFade();
         if (spawnerManager) spawnerManager->object().setActive(false);
         ObjectPool::RecycleAll();
@@ -68,14 +67,14 @@ void RunnerGameController::ButtonClick(std::string name) {
         if (characterBehaviourScript) characterBehaviourScript->RestartCharacter();
     } else if (name == "MenuLevels" || name == "NextLevel") {
         isGUIActive = false;
-        manager().previouslyLoadedScene = Constants::GAME_SCENE_RUN;
+        liveManager().previouslyLoadedScene = Constants::GAME_SCENE_RUN;
         if (screenFader)
-            screenFader->goToNextScene(hero().newVekkUnlocked ? Constants::GAME_SCENE_CAVE
-                                                              : Constants::GAME_SCENE_MAINMENU);
+            screenFader->goToNextScene(liveHero().newVekkUnlocked ? Constants::GAME_SCENE_CAVE
+                                                                  : Constants::GAME_SCENE_MAINMENU);
     } else if (name == "ButtonPause") {
         PauseGame();
     } else if (name == "ResumeGame") {
-        manager().ResumeAllSounds();
+        liveManager().ResumeAllSounds();
         if (screenFader) screenFader->clearFade();
         world().time().scale = 1;
         setShown(ButtonPause, true);
@@ -92,12 +91,12 @@ void RunnerGameController::ButtonClick(std::string name) {
         setShown(PauseDialog, true);
         currentGUIState = guiStates::pauseMenu;
         setShown(SettingsDialog, false);
-        manager().SaveSettings();
+        liveManager().SaveSettings();
     } else if (name == "BtnResDialogContinue") {
         ResurrectGameFailedOrCanceled();
     } else if (name == "BtnResDialogExtraLife") {
         setShown(ResurrectionDialog, false);
-        hero().UseExtraLife();
+        liveHero().UseExtraLife();
         ResurrectGame();
     } else if (name == "BtnResDialogGetFree") {
         subscribeResurrectionAdvert();
@@ -142,7 +141,7 @@ void RunnerGameController::PauseGame() {
     if ((PauseDialog && PauseDialog->activeSelf()) || !ButtonPause || !ButtonPause->activeSelf()) return;
     currentGUIState = guiStates::pauseMenu;
     if (uiScript) uiScript->ActiveUI(false);
-    manager().PauseAllSounds();
+    liveManager().PauseAllSounds();
     world().time().scale = 0;
     setShown(ButtonPause, false);
     setShown(PauseDialog, true);
@@ -151,7 +150,7 @@ void RunnerGameController::PauseGame() {
 
 void RunnerGameController::onApplicationPause(bool pauseStatus) {
     const bool offerShown = PowerUpDialog && PowerUpDialog->activeInHierarchy();
-    if (GameManagerScript::Instance() && hero().currentState == HeroGameState::HeroStates::alive && !afterAwake &&
+    if (GameManagerScript::Instance() && liveHero().currentState == HeroGameState::HeroStates::alive && !afterAwake &&
         !pauseStatus && world().time().scale <= 0.1f && !offerShown)
         PauseGame();
     afterAwake = false;
@@ -169,19 +168,19 @@ void RunnerGameController::ShowControlsDialog() {
 
 bool RunnerGameController::ShowPowerUpDialog() {
     if (Model::GAME_STATE == Model::GameStates::State_Endless || !PowerUpDialog) return false;
-    const auto& levels = manager().gameLevels.gameLevelsArray;
+    const auto& levels = liveManager().gameLevels.gameLevelsArray;
     const auto unlocked = [&](size_t number) {
         return levels.size() >= number && levels[number - 1].LevelStatus != GameLevel::LevelStatuses::Locked;
     };
     using State = HeroGameState::PowerUpState;
-    const HeroGameState& h = hero();
+    const HeroGameState& h = liveHero();
     const int offers = (unlocked(4) && h.doubleJumpState != State::unlimited) +
                        (unlocked(7) && h.toughSkinState != State::unlimited) +
                        (unlocked(10) && h.timeSlowState != State::unlimited);
     if (offers == 0) return false;
     world().time().scale = 0;
     if (uiScript) uiScript->ActiveUI(false);
-    manager().PauseAllSounds();
+    liveManager().PauseAllSounds();
     setShown(ButtonPause, false);
     setShown(PowerUpDialog, true);
     setShown(ControlButtons, false);
@@ -191,7 +190,7 @@ bool RunnerGameController::ShowPowerUpDialog() {
 
 void RunnerGameController::HidePowerUpDialog() {
     currentGUIState = guiStates::none;
-    manager().ResumeAllSounds();
+    liveManager().ResumeAllSounds();
     if (screenFader) screenFader->clearFade();
     world().time().scale = 1;
     setShown(ButtonPause, true);
@@ -204,7 +203,7 @@ void RunnerGameController::HidePowerUpDialog() {
 // The three power-ups ---------------------------------------------------------------------------------------
 
 void RunnerGameController::ReloadPowerUps() {
-    HeroGameState& h = hero();
+    HeroGameState& h = liveHero();
     if (h.shouldToughtSkinBeActive()) {
         setShown(toughPowerUp ? toughPowerUp->object().self() : Ref<Object>{}, true);
         RechargeToughSkin();
@@ -234,12 +233,12 @@ Routine RunnerGameController::toughSkinRecharge() {
     const float wait = timeToFull(charged);
     if (toughPowerUp) toughPowerUp->startRecharging(wait, charged);
     co_await seconds(wait);
-    hero().hitsToAvoid = 1;
+    liveHero().hitsToAvoid = 1;
     toughChargeSkinValue = 0;
 }
 
 void RunnerGameController::ToughSkinEffect() {
-    manager().PlaySoundEffect(SoundNames::toughSkin);
+    liveManager().PlaySoundEffect(SoundNames::toughSkin);
     if (toughSkinFX && characterBehaviourScript)
         ObjectPool::Spawn(toughSkinFX, &characterBehaviourScript->object(), glm::vec3(0), glm::quat(1, 0, 0, 0));
     if (toughPowerUp) toughPowerUp->transform().setLocalScale(glm::vec3(1.2f, 1.2f, 0));
@@ -255,31 +254,31 @@ void RunnerGameController::ButtonTimeSlowClick() {
         start(SlowTime());
     } else if (scale != 1) {
         scale = 1;
-        manager().SetMusicTempo(1);
+        liveManager().SetMusicTempo(1);
         timeSlowPowerUp->startRecharging(15, 0);
     }
 }
 
 Routine RunnerGameController::SlowTime() {
-    manager().SetMusicTempo(0.5f);
+    liveManager().SetMusicTempo(0.5f);
     world().time().scale = 0.5f;
     timeSlowPowerUp->startUnloading(10);
     co_await seconds(10);
     // Ended early or not, the slow motion's end recharges from empty and sets normal speed again.
     if (timeSlowPowerUp) timeSlowPowerUp->startRecharging(15, 0);
     world().time().scale = 1;
-    manager().SetMusicTempo(1);
+    liveManager().SetMusicTempo(1);
 }
 
 // The life-point video ----------------------------------------------------------------------------------------
 
 void RunnerGameController::watchAdvertForLife() {
-    const int points = hero().currentLifePoints;
+    const int points = liveHero().currentLifePoints;
     if (points < 1 || points + 2 > 10) return;
     unsubscribeLifePointsAdvert();
     lifeSuccess_ = RewardAds::OnOtherAdSuccess.subscribe(this, [this] { AddLifePointsForWatchAd(); });
     lifeFailure_ = RewardAds::OnOtherAdFailure.subscribe(this, [this] { AddLifePointsForWatchAdFailed(); });
-    manager().PauseAllSounds();
+    liveManager().PauseAllSounds();
     world().time().scale = 0;
     rewardAds->Show();
     CoreServices::current().system.analytics.customEvent("ButtonWatchAdForAdiditionalLife");
@@ -292,13 +291,13 @@ void RunnerGameController::unsubscribeLifePointsAdvert() {
 
 void RunnerGameController::AddLifePointsForWatchAd() {
     unsubscribeLifePointsAdvert();
-    manager().ResumeAllSounds();
-    hero().AddLifePoint(2);
+    liveManager().ResumeAllSounds();
+    liveHero().AddLifePoint(2);
 }
 
 void RunnerGameController::AddLifePointsForWatchAdFailed() {
     unsubscribeLifePointsAdvert();
-    manager().ResumeAllSounds();
+    liveManager().ResumeAllSounds();
 }
 
 // Bonuses ------------------------------------------------------------------------------------------------------
@@ -306,7 +305,7 @@ void RunnerGameController::AddLifePointsForWatchAdFailed() {
 void RunnerGameController::EatBonus(BonusCollectScript::Bonuses currentBonus) {
     using Bonuses = BonusCollectScript::Bonuses;
     lastBonusActivated = currentBonus;
-    HeroGameState& h = hero();
+    HeroGameState& h = liveHero();
     switch (currentBonus) {
         case Bonuses::Magnet:
             if (!magnetScript) magnetScript = &world().createObject("Magnet").add<MagnetScript>();
@@ -314,33 +313,33 @@ void RunnerGameController::EatBonus(BonusCollectScript::Bonuses currentBonus) {
             if (bonusIconScript)
                 bonusIconScript->StartWorking(Bonuses::Magnet, h.magnetLevel + Constants::boostersBaseDuration);
             magnetScript->StartWorking(h.magnetLevel);
-            manager().EventMagnet();
+            liveManager().EventMagnet();
             break;
         case Bonuses::ScoreBooster:
             start(ScoreBooster());
-            manager().EventScoreBooster();
+            liveManager().EventScoreBooster();
             break;
         case Bonuses::FearlessKiller:
             if (bonusIconScript) bonusIconScript->StartWorking(Bonuses::FearlessKiller);
             start(SpawnSpecialPlatform(currentBonus));
-            manager().EventFearlessKiller();
+            liveManager().EventFearlessKiller();
             break;
         case Bonuses::UnbeatableSprinter:
             if (bonusIconScript) bonusIconScript->StartWorking(Bonuses::UnbeatableSprinter);
             start(SpawnSpecialPlatform(currentBonus));
-            manager().EventUnbeatableSprinter();
+            liveManager().EventUnbeatableSprinter();
             break;
         case Bonuses::LifePoint: h.AddLifePoint(1); break;
     }
 }
 
 Routine RunnerGameController::ScoreBooster() {
-    const float duration = static_cast<float>(hero().scoreBoosterLevel) + Constants::boostersBaseDuration;
+    const float duration = static_cast<float>(liveHero().scoreBoosterLevel) + Constants::boostersBaseDuration;
     if (bonusIconScript) bonusIconScript->StartWorking(BonusCollectScript::Bonuses::ScoreBooster, duration);
-    hero().SetScoreBoosterActive(true);
+    liveHero().SetScoreBoosterActive(true);
     co_await seconds(duration);
     // A second booster during the first runs on its own; the first to end clears the flag.
-    hero().SetScoreBoosterActive(false);
+    liveHero().SetScoreBoosterActive(false);
 }
 
 Routine RunnerGameController::SpawnSpecialPlatform(BonusCollectScript::Bonuses currentBonus) {

@@ -7,6 +7,7 @@
 #include "core/scenes/LoadingIndicator.h"
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "core/state/Model.h"
 #include "core/ui/ObjectPool.h"
 #include "platform/content/Assets.h"
@@ -34,8 +35,6 @@
 namespace zarn {
 
 namespace {
-
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
 
 float cameraX() { return Camera::main()->transform().position().x; }
 
@@ -67,7 +66,7 @@ Routine RunnerGameController::EndGame(float endX) {
         co_return;
     }
     if (camera2dFollowScript) camera2dFollowScript->SetFollowTarget(Camera2DFollow::FollowTarget::NONE);
-    const ScoreInfo scoreInfo = hero().Win(LevelTime(), false);
+    const ScoreInfo scoreInfo = liveHero().Win(LevelTime(), false);
     if (userControl) userControl->TurnOff();
     if (scoreInfo.IsAnyReward() && winLevelReward) {
         showRewardPanels();
@@ -76,7 +75,7 @@ Routine RunnerGameController::EndGame(float endX) {
     }
     co_await seconds(2.5f);
     if (winLevelReward) winLevelReward->object().setActive(false);
-    hero().MissionScore();
+    liveHero().MissionScore();
     LevelWin(scoreInfo.progress);
 }
 
@@ -92,15 +91,15 @@ void RunnerGameController::LevelWin(int progress) {
     world().time().scale = 0;
     setShown(ButtonPause, false);
     if (uiScript) uiScript->ActiveUI(false);
-    manager().PauseAllSounds();
+    liveManager().PauseAllSounds();
     currentGUIState = guiStates::winMenu;
     setShown(WinDialog, true);
     if (screenFader) screenFader->setFade(0.75f);
     if (WinDialog)
         if (auto* score = WinDialog->getInChildren<ScoreDialogScript>(true))
-            score->ShowScore(hero().currentScore, LevelWinTime(false), static_cast<float>(hero().levelMeatsCollected),
-                             progress);
-    manager().SaveGame();
+            score->ShowScore(liveHero().currentScore, LevelWinTime(false),
+                             static_cast<float>(liveHero().levelMeatsCollected), progress);
+    liveManager().SaveGame();
     if (AdsManager* ads = AdsManager::live()) ads->TryShowFullScreenAd(nullptr, false);
 }
 
@@ -128,7 +127,7 @@ Routine RunnerGameController::ChangeEndlessLevel() {
     if (GameManagerScript::Instance())
         CoreServices::current().system.analytics.customEvent("Endless Mode",
                                                              {{"Next Endless Level", std::to_string(number)}});
-    hero().NextEndlessLevel(number);
+    liveHero().NextEndlessLevel(number);
 }
 
 Routine RunnerGameController::LoadEndlessLevelAsync(int level) {
@@ -167,8 +166,8 @@ Routine RunnerGameController::CheckIfEndPlatform() {
 // Death and what follows ----------------------------------------------------------------------------------------
 
 void RunnerGameController::GameOver(float delay, bool isBlood) {
-    if (hero().currentState == HeroGameState::HeroStates::dead) return;
-    hero().Death();
+    if (liveHero().currentState == HeroGameState::HeroStates::dead) return;
+    liveHero().Death();
     if (characterBehaviourScript) characterBehaviourScript->Death();
     if (isBlood) {
         start(DelayedGameOver(delay, false));
@@ -183,7 +182,7 @@ Routine RunnerGameController::DelayedGameOver(float delay, bool isSetFade) {
     if (userControl) userControl->TurnOff();
     setShown(ControlButtons, false);
     co_await seconds(delay);
-    manager().PauseAllSounds();
+    liveManager().PauseAllSounds();
     if (spawnerManager) spawnerManager->object().setActive(false);
     if (uiScript) {
         uiScript->RefreshView();
@@ -192,7 +191,7 @@ Routine RunnerGameController::DelayedGameOver(float delay, bool isSetFade) {
     }
     world().time().scale = 0;
     setShown(ButtonPause, false);
-    manager().SaveGame();
+    liveManager().SaveGame();
     currentGUIState = guiStates::resurrectionMenu;
     setShown(ResurrectionDialog, true);
     isTimeChange = false;
@@ -212,7 +211,7 @@ void RunnerGameController::unsubscribeResurrectionAdvert() {
 
 void RunnerGameController::ResurrectGameForAd() {
     unsubscribeResurrectionAdvert();
-    ++manager().resurrectAdsCounter;
+    ++liveManager().resurrectAdsCounter;
     ResurrectGame();
 }
 
@@ -229,13 +228,13 @@ void RunnerGameController::ResurrectGameFailedOrCanceled() {
     setShown(GameOverDialog, true);
     if (GameOverDialog)
         if (auto* score = GameOverDialog->getInChildren<ScoreDialogScript>(true))
-            score->ShowScore(hero().currentScore, LevelWinTime(false), static_cast<float>(hero().levelMeatsCollected),
-                             0);
+            score->ShowScore(liveHero().currentScore, LevelWinTime(false),
+                             static_cast<float>(liveHero().levelMeatsCollected), 0);
 }
 
 Routine RunnerGameController::GameOverEndless() {
     co_await nextFrame();
-    const ScoreInfo info = hero().GameOverEndless(LevelTime());
+    const ScoreInfo info = liveHero().GameOverEndless(LevelTime());
     if (userControl) userControl->TurnOff();
     if (info.IsAnyReward() && winLevelReward) {
         showRewardPanels();
@@ -248,7 +247,8 @@ Routine RunnerGameController::GameOverEndless() {
     setShown(GameOverDialog, true);
     if (GameOverDialog)
         if (auto* score = GameOverDialog->getInChildren<ScoreDialogScript>(true))
-            score->ShowScore(hero().currentScore, LevelTime(), static_cast<float>(hero().levelMeatsCollected), 0);
+            score->ShowScore(liveHero().currentScore, LevelTime(), static_cast<float>(liveHero().levelMeatsCollected),
+                             0);
 }
 
 void RunnerGameController::ResurrectGame() {
@@ -256,7 +256,7 @@ void RunnerGameController::ResurrectGame() {
     stopAll();
     if (winLevelReward) winLevelReward->object().setActive(false);
     currentGUIState = guiStates::none;
-    manager().ResumeOnlyMusic();
+    liveManager().ResumeOnlyMusic();
     // The spawner's reset treats the run as continued.
     GameManagerScript::IsResumedOrRessurect = true;
     ObjectPool::RecycleAll();
@@ -277,8 +277,8 @@ void RunnerGameController::ResurrectGame() {
         camera2dFollowScript->SetBaseCameraSize();
     }
     setShown(VSDialog, false);
-    if (hero().toughSkinState != HeroGameState::PowerUpState::off) RechargeToughSkin();
-    if (hero().timeSlowState != HeroGameState::PowerUpState::off && timeSlowPowerUp &&
+    if (liveHero().toughSkinState != HeroGameState::PowerUpState::off) RechargeToughSkin();
+    if (liveHero().timeSlowState != HeroGameState::PowerUpState::off && timeSlowPowerUp &&
         timeSlowPowerUp->object().activeInHierarchy())
         timeSlowPowerUp->startRecharging(15, 0);
     if (magnetScript) magnetScript->object().setActive(false);
@@ -295,7 +295,7 @@ void RunnerGameController::ResurrectGame() {
     if (ButtonImmortality* immortality = world().findOfType<ButtonImmortality>()) immortality->TurnOffAura();
     if (bonusIconScript) bonusIconScript->ResetBonus();
     ReloadPowerUps();
-    manager().PlayImmortalityLoop(false);
+    liveManager().PlayImmortalityLoop(false);
 }
 
 }  // namespace zarn

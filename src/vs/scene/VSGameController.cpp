@@ -8,6 +8,7 @@
 #include "core/scenes/ScreenFaderController.h"
 #include "core/sound/SoundNames.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Assets.h"
 #include "platform/input/Input.h"
@@ -23,8 +24,6 @@
 namespace zarn {
 
 namespace {
-
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
 
 /// The chapters' names as the battle backgrounds' resources spell them.
 const char* chapterName(GameManagerScript::ChapterName chapter) {
@@ -54,8 +53,6 @@ VSGameController* VSGameController::find() {
     return World::exists() ? World::current().findOfType<VSGameController>() : nullptr;
 }
 
-HeroGameState& VSGameController::hero() { return manager().heroGameState; }
-
 VSCharacterController* VSGameController::GetHeroController() const {
     return dynamic_cast<VSCharacterController*>(heroController.tryGet());
 }
@@ -77,21 +74,21 @@ void VSGameController::onCreate() {
         enemyController = enemy->get<IVSCharacter>();
     }
     if (isTest && CoreServices::exists())
-        manager().currentHeroState = CoreServices::current().system.gameRandom.range(1, 6);
+        liveManager().currentHeroState = CoreServices::current().system.gameRandom.range(1, 6);
     createBackground();
-    currentHero = manager().currentHeroState;
+    currentHero = liveManager().currentHeroState;
     if (Object* hero = createFighter("HeroStates/VS_ZarnState" + std::to_string(currentHero), "HeroContainer"))
         heroController = hero->get<IVSCharacter>();
 
-    manager().StopMusic();
-    manager().ResumeOnlyMusic();
+    liveManager().StopMusic();
+    liveManager().ResumeOnlyMusic();
     currentGUIState = guiStates::none;
-    if (hero().isAdvertisementAllowed) {
+    if (liveHero().isAdvertisementAllowed) {
         if (AdsManager* ads = AdsManager::live()) ads->TryShowFullScreenAd(nullptr, false);
-        hero().increaseAdCounter();
+        liveHero().increaseAdCounter();
     }
     resurrectAds = &RewardAds::instance();
-    manager().InitMissionsManager();
+    liveManager().InitMissionsManager();
 }
 
 Object* VSGameController::createFighter(const std::string& path, const char* containerName) {
@@ -110,7 +107,7 @@ Object* VSGameController::createFighter(const std::string& path, const char* con
 }
 
 void VSGameController::createBackground() {
-    const std::string path = std::string("VSBackgrounds/bgVS_") + chapterName(manager().GetCurrentChapter());
+    const std::string path = std::string("VSBackgrounds/bgVS_") + chapterName(liveManager().GetCurrentChapter());
     Object* background = world().assets().loadTemplate(path);
     if (!background) {
         spdlog::error("VSGameController: no background {}", path);
@@ -131,11 +128,11 @@ void VSGameController::onStart() {
     }
     world().time().scale = 1;
     TutorialObject = world().activeScene().create("TutorialObject");
-    if (hero().vsTutorialShownFirstTime && !isTest) {
+    if (liveHero().vsTutorialShownFirstTime && !isTest) {
         setShown(ButtonPause, false);
         changeTutorial(tutorialCounter);
         if (fader) fader->fadeOutSprite();
-        hero().vsTutorialShownFirstTime = false;
+        liveHero().vsTutorialShownFirstTime = false;
     } else if (!showVsPowerTutorial()) {
         StartScene();
     }
@@ -204,11 +201,11 @@ bool VSGameController::showTutorial(int k) {
 }
 
 bool VSGameController::showVsPowerTutorial() {
-    if (hero().vsPowerTutorialWasShown || hero().superAttackCount <= 0) return false;
+    if (liveHero().vsPowerTutorialWasShown || liveHero().superAttackCount <= 0) return false;
     closeAfterVsTutorial = true;
     if (!showTutorial(4)) return false;
-    hero().vsPowerTutorialWasShown = true;
-    manager().SaveHero();
+    liveHero().vsPowerTutorialWasShown = true;
+    liveManager().SaveHero();
     return true;
 }
 
@@ -244,7 +241,7 @@ std::string VSGameController::enemyContainerState(int enemy, const char* what) {
 Routine VSGameController::EnterHero() {
     co_await seconds(0.2f);
     play(HeroContainer, "HeroContainerEnter");
-    manager().PlaySoundEffect(SoundNames::VSEnter_1);
+    liveManager().PlaySoundEffect(SoundNames::VSEnter_1);
 }
 
 Routine VSGameController::EnterEnemy() {
@@ -255,7 +252,7 @@ Routine VSGameController::EnterEnemy() {
 Routine VSGameController::EnterVSSign() {
     co_await seconds(1.3f);
     setShown(vsSign, true);
-    manager().PlaySoundEffect(SoundNames::VSSignEnter);
+    liveManager().PlaySoundEffect(SoundNames::VSSignEnter);
 }
 
 Routine VSGameController::PrepareFight() {
@@ -275,7 +272,7 @@ Routine VSGameController::InitFight() {
     PlayRandomGame();
 }
 
-void VSGameController::PlayMusic() { manager().PlayRandomStartMusic(SoundNames::runnerSceneMusic_1); }
+void VSGameController::PlayMusic() { liveManager().PlayRandomStartMusic(SoundNames::runnerSceneMusic_1); }
 
 // Every frame: the Back key ------------------------------------------------------------------------------------
 

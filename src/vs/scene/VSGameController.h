@@ -132,7 +132,6 @@ private:
     void onDisable() override;
     void onDestroy() override;
 
-    HeroGameState& hero();
     void findSceneObjects();
     Object* createFighter(const std::string& path, const char* containerName);
     void createBackground();

@@ -6,6 +6,7 @@
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "platform/content/Assets.h"
 #include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
@@ -13,12 +14,6 @@
 #include "vs/scene/VSGameController.h"
 
 namespace zarn {
-
-namespace {
-
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
-}  // namespace
 
 void VSGameController::ButtonClick(std::string name) {
     if (name.find("CloseControlsDialog") != std::string::npos) {
@@ -31,7 +26,7 @@ void VSGameController::ButtonClick(std::string name) {
     } else if (name == "RepeatLevel") {
         currentGUIState = guiStates::inactive;
         world().time().scale = 1;
-        manager().ResumeOnlyMusic();
+        liveManager().ResumeOnlyMusic();
         if (fader) fader->clearFade();
         RestartGame();
     } else if (name == "MenuLevels") {
@@ -41,12 +36,12 @@ void VSGameController::ButtonClick(std::string name) {
         for (const Ref<Object>& hidden : {GameOverDialog, PauseDialog, WinDialog}) setShown(hidden, false);
         if (fader) fader->clearFade();
         GameManagerScript::IsResumedOrRessurect = false;
-        goToScene(hero().newVekkUnlocked ? Constants::GAME_SCENE_CAVE : Constants::GAME_SCENE_MAINMENU);
+        goToScene(liveHero().newVekkUnlocked ? Constants::GAME_SCENE_CAVE : Constants::GAME_SCENE_MAINMENU);
     } else if (name == "ButtonPause") {
         // A boss beaten is not paused: leaving from the pause dialog would go before the level's win is recorded.
         if ((PauseDialog && PauseDialog->activeSelf()) || IsBossWinPending()) return;
         currentGUIState = guiStates::pauseMenu;
-        manager().PauseAllSounds();
+        liveManager().PauseAllSounds();
         world().time().scale = 0;
         setShown(ButtonPause, false);
         setShown(PauseDialog, true);
@@ -56,7 +51,7 @@ void VSGameController::ButtonClick(std::string name) {
         }
     } else if (name == "ResumeGame") {
         currentGUIState = guiStates::none;
-        manager().ResumeAllSounds();
+        liveManager().ResumeAllSounds();
         if (fader && isFaderHide) fader->clearFade();
         world().time().scale = 1;
         if (fader) fader->setSortingLayer("Default");
@@ -75,11 +70,11 @@ void VSGameController::ButtonClick(std::string name) {
         currentGUIState = guiStates::inactive;
         world().time().scale = 1;
         GameManagerScript::IsResumedOrRessurect = false;
-        manager().vsFinalBossFightCounter = 0;
+        liveManager().vsFinalBossFightCounter = 0;
         if (GameManagerScript::CurrentLevelNumber == Constants::LEVELS_NO)
             goToScene(Constants::GAME_SCENE_OUTRO);
         else
-            goToScene(hero().newVekkUnlocked ? Constants::GAME_SCENE_CAVE : Constants::GAME_SCENE_MAINMENU);
+            goToScene(liveHero().newVekkUnlocked ? Constants::GAME_SCENE_CAVE : Constants::GAME_SCENE_MAINMENU);
     } else if (name == "BtnVSPower") {
         if (!isCanceledAttack) UseVSPower();
     } else if (name == "BtnResDialogContinue") {
@@ -88,7 +83,7 @@ void VSGameController::ButtonClick(std::string name) {
         GameOverAction();
     } else if (name == "BtnResDialogExtraLife") {
         setShown(ResurrectionDialog, false);
-        hero().UseExtraLife();
+        liveHero().UseExtraLife();
         ResurrectGame();
     } else if (name == "BtnResDialogGetFree") {
         subscribeAdvert();

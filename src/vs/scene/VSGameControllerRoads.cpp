@@ -10,6 +10,7 @@
 #include "core/state/Constants.h"
 #include "core/state/GameLevel.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "menus/cutscene/Cutscene.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Assets.h"
@@ -27,12 +28,10 @@ namespace zarn {
 
 namespace {
 
-GameManagerScript& manager() { return *GameManagerScript::Instance(); }
-
 void showScore(const Ref<Object>& dialog, float time, int progress) {
     if (!dialog) return;
     dialog->setActive(true);
-    const HeroGameState& hero = manager().heroGameState;
+    const HeroGameState& hero = liveManager().heroGameState;
     if (auto* score = dialog->getInChildren<ScoreDialogScript>(true))
         score->ShowScore(hero.currentScore, time, static_cast<float>(hero.levelMeatsCollected), progress);
 }
@@ -67,8 +66,8 @@ Routine VSGameController::ShowWinImg(float delay) {
 
 Routine VSGameController::ShowPointsPopup(float delay) {
     co_await seconds(delay);
-    manager().StopMusic();
-    manager().PlaySoundEffect(SoundNames::VSwin);
+    liveManager().StopMusic();
+    liveManager().PlaySoundEffect(SoundNames::VSwin);
     if (winTextObject) winTextObject->send("show");
     co_await seconds(2);
     if (winTextObject) winTextObject->send("hide");
@@ -85,7 +84,7 @@ Routine VSGameController::ShowPopup(PopupDialogs /*dialog*/, float wait) {
     const float time = RunnerGameController::LevelWinTime(true);
     setShown(ButtonPause, false);
     currentGUIState = guiStates::winMenu;
-    winInfo = hero().Win(time, GameManagerScript::BOSS_VS != 0);
+    winInfo = liveHero().Win(time, GameManagerScript::BOSS_VS != 0);
     isWinRecorded = true;
     Ref<Object> panels;
     if (winInfo.IsAnyReward()) {
@@ -99,25 +98,25 @@ Routine VSGameController::ShowPopup(PopupDialogs /*dialog*/, float wait) {
         }
     }
     // The win and its rewards are kept at once: Back may leave the scene while the panels show.
-    manager().SaveGame();
+    liveManager().SaveGame();
     if (panels) {
         co_await seconds(2.5f);
         destroy(panels);
     }
     if (currentGUIState == guiStates::inactive) {
         // The player has left already; the score still counts for the missions.
-        hero().MissionScore();
-        manager().SaveGame();
+        liveHero().MissionScore();
+        liveManager().SaveGame();
         co_return;
     }
-    const GameLevel* level = manager().GetCurrentLevel();
+    const GameLevel* level = liveManager().GetCurrentLevel();
     if (level && level->LevelNumber % 9 == 0) {
         showCutscene(static_cast<int>(std::ceil(GameManagerScript::CurrentLevelNumber / 9.0)) + 1);
     } else {
         showScore(WinDialog, time, winInfo.progress);
-        hero().MissionScore();
+        liveHero().MissionScore();
     }
-    manager().SaveGame();
+    liveManager().SaveGame();
 }
 
 void VSGameController::showCutscene(int chapter) {
@@ -132,8 +131,8 @@ void VSGameController::showCutscene(int chapter) {
 void VSGameController::EndCutscene() {
     // The level's win was recorded before the comic; only its score is shown now.
     showScore(WinDialog, RunnerGameController::LevelWinTime(true), winInfo.progress);
-    hero().MissionScore();
-    manager().SaveGame();
+    liveHero().MissionScore();
+    liveManager().SaveGame();
 }
 
 // The lose road ------------------------------------------------------------------------------------------------
@@ -158,7 +157,7 @@ void VSGameController::unsubscribeAdvert() {
 
 void VSGameController::OnResurectAdSuccess() {
     unsubscribeAdvert();
-    ++manager().resurrectAdsCounter;
+    ++liveManager().resurrectAdsCounter;
     ResurrectGame();
 }
 

@@ -6,6 +6,7 @@
 #include "core/CoreServices.h"
 #include "core/scenes/ScreenFaderController.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "platform/scene/Shown.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
@@ -186,7 +187,7 @@ Routine VSGameController::GameOver(float wait) {
 Routine VSGameController::GameWin(float wait) {
     isFightWon = true;
     if (GameManagerScript::BOSS_VS != 0) setShown(ButtonPause, false);
-    hero().AddVsEnemiesKilled();
+    liveHero().AddVsEnemiesKilled();
     GameManagerScript::Instance()->SaveGame();
     co_await seconds(wait);
     if (TopBarContainer) TopBarContainer->send("Hide");
