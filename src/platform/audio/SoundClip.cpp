@@ -4,6 +4,8 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioCore.h"
@@ -20,7 +22,12 @@ struct SoundClip::Data {
     int sampleRate = 0;
     std::filesystem::path file;  ///< Set only for a streamed clip.
 
-    Data() = default;
+    /// What the file's header says; a silent device has no context.
+    Data(std::shared_ptr<AudioContext> audio, const SoundFile& header)
+        : context(std::move(audio)),
+          length(static_cast<float>(header.seconds())),
+          channels(header.channels()),
+          sampleRate(header.sampleRate()) {}
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
     ~Data() {
@@ -31,6 +38,13 @@ struct SoundClip::Data {
 };
 
 namespace {
+
+/// The file opened for a clip, or a closed one with the reason logged and kept in `error`.
+SoundFile openLogged(const std::filesystem::path& path, std::string& error) {
+    SoundFile file = SoundFile::open(path, error);
+    if (!file.isOpen()) spdlog::error("{}", error);
+    return file;
+}
 
 /// Decodes the whole file to 16-bit samples, converting in blocks so that no second full-length copy exists.
 std::vector<std::int16_t> decode(SoundFile& file) {
@@ -51,16 +65,9 @@ std::vector<std::int16_t> decode(SoundFile& file) {
 
 SoundClip SoundClip::load(const AudioDevice& device, const std::filesystem::path& path) {
     SoundClip clip;
-    SoundFile file = SoundFile::open(path, clip.error_);
-    if (!file.isOpen()) {
-        spdlog::error("{}", clip.error_);
-        return clip;
-    }
-    auto data = std::make_shared<Data>();
-    data->context = device.core_->context();
-    data->length = static_cast<float>(file.seconds());
-    data->channels = file.channels();
-    data->sampleRate = file.sampleRate();
+    SoundFile file = openLogged(path, clip.error_);
+    if (!file.isOpen()) return clip;
+    auto data = std::make_shared<Data>(device.core_->context(), file);
     // A silent device needs only the length; it decodes nothing.
     if (data->context) {
         data->context->bind();
@@ -88,16 +95,9 @@ SoundClip SoundClip::load(const AudioDevice& device, const std::filesystem::path
 
 SoundClip SoundClip::stream(const AudioDevice& device, const std::filesystem::path& path) {
     SoundClip clip;
-    SoundFile file = SoundFile::open(path, clip.error_);
-    if (!file.isOpen()) {
-        spdlog::error("{}", clip.error_);
-        return clip;
-    }
-    auto data = std::make_shared<Data>();
-    data->context = device.core_->context();
-    data->length = static_cast<float>(file.seconds());
-    data->channels = file.channels();
-    data->sampleRate = file.sampleRate();
+    SoundFile file = openLogged(path, clip.error_);
+    if (!file.isOpen()) return clip;
+    auto data = std::make_shared<Data>(device.core_->context(), file);
     data->file = path;
     clip.data_ = std::move(data);
     return clip;
