@@ -3,43 +3,12 @@
 // first frame is shown, as the game does, and runs until closed or for --seconds N.
 
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <string>
 
-namespace {
-
-/// Seconds since the kernel started this process (in its ticks of a hundredth of a second).
-double processAgeSeconds() {
-    std::ifstream file("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1.0;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    for (int i = 0; i < 19 && fields >> field; ++i) {
-    }
-    unsigned long long startTicks = 0;
-    if (!(fields >> startTicks)) return -1.0;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
-           static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-double wallClockSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-}  // namespace
+#include "platform/system/ProcessAge.h"
 
 int main(int argc, char** argv) {
     double seconds = 0.0;  // 0: until closed
@@ -78,8 +47,8 @@ int main(int argc, char** argv) {
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
         if (frame == 0) {
-            std::printf("first frame shown %.0f ms after the start (wall clock %.6f s)\n", processAgeSeconds() * 1000.0,
-                        wallClockSeconds());
+            std::printf("first frame shown %.0f ms after the start (wall clock %.6f s)\n",
+                        zarn::processAgeSeconds() * 1000.0, zarn::wallClockSeconds());
             std::fflush(stdout);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
