@@ -93,7 +93,8 @@ Routine AdsManager::checkConsentNeeded() {
     auto reply = std::make_shared<std::optional<HttpResponse>>();
     const SystemServices& system = CoreServices::current().system;
     const std::string& address = system.addresses.get(CONSENT_CHECK_ADDRESS);
-    if (address.empty()) {
+    const bool noAddress = address.empty();
+    if (noAddress) {
         // No address is no answer: the player is asked, as after a failed request.
         HttpResponse none;
         none.error = "no consent check address is set";
@@ -115,7 +116,10 @@ Routine AdsManager::checkConsentNeeded() {
         initialise();
         co_return;
     }
-    if (!response.succeeded())
+    // A game built without the address (as it ships) always asks: that is its setting, not a fault to warn of.
+    if (noAddress)
+        spdlog::info("CheckConsentNeeded: {}", response.error);
+    else if (!response.succeeded())
         spdlog::warn("CheckConsentNeeded Error: {}", response.error);
     else
         spdlog::info("{}", response.body);

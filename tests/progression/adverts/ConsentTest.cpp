@@ -73,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConsentReplies,
                                            ReplyCase{200, R"({"is_request_in_eea_or_unknown":true})", true},
                                            ReplyCase{500, "oops", true}));
 
-TEST_F(Consent, AnEmptyAddressIsAFailedRequestAndTheRefusalIsKept) {
+TEST_F(Consent, AnEmptyAddressAsksWithoutAWarningAndTheRefusalIsKept) {
     consentAddress("");
     startUp();
     EXPECT_EQ(popup(), nullptr) << "the splash is shown first";
     step();
     ASSERT_NE(popup(), nullptr) << "and the question a frame later";
-    EXPECT_EQ(countLogged(spdlog::level::warn, "CheckConsentNeeded Error: "), 1);
+    EXPECT_EQ(countLogged(spdlog::level::warn, "CheckConsentNeeded"), 0) << "the game as it ships";
     EXPECT_EQ(curl_.pending(), 0u);
     popup()->OnNoClick();
     EXPECT_EQ(afterInit_, 1);
