@@ -3,8 +3,8 @@
 #include "core/CoreServices.h"
 #include "core/scenes/GUIController.h"
 #include "core/scenes/ScreenFaderController.h"
+#include "core/sound/SoundEffect.h"
 #include "core/state/Constants.h"
-#include "core/state/GameManagerScript.h"
 #include "core/ui/ObjectPoolExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
@@ -23,10 +23,6 @@ constexpr Color grey{0.1f, 0.1f, 0.1f, 0.6f};
 constexpr Color coloured{0.0f, 254.0f / 255.0f, 148.0f / 255.0f, 1.0f};
 /// Where a copy is made before it is hung into the slider, out of the way of the shown one.
 constexpr glm::vec3 spawnAt{0.0f, 0.0f, -120.0f};
-
-void playSound(SoundNames sound) {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(sound);
-}
 }  // namespace
 
 void TutorialsSceneManager::describe(Schema<TutorialsSceneManager>& s) {
@@ -73,7 +69,7 @@ void TutorialsSceneManager::ButtonClick(const std::string& name) {
     else if (name == "LeftArrow")
         move(-1);
     else if (name == "Back") {
-        playSound(SoundNames::BtnClickSound);
+        playSoundEffect(SoundNames::BtnClickSound);
         // The way out is taken once: a press while the curtain falls would start it again from clear, and a
         // player pressing faster than it falls would never leave.
         if (leaving) return;
@@ -88,11 +84,11 @@ void TutorialsSceneManager::move(int step) {
     const int last = static_cast<int>(tutorialsList->size()) - 1;
     const bool atEnd = step > 0 ? listCounter >= last : listCounter <= 0;
     if (atEnd) {
-        if (!isAnimating) playSound(SoundNames::BtnClickDisable);
+        if (!isAnimating) playSoundEffect(SoundNames::BtnClickDisable);
         return;
     }
     if (isAnimating) return;
-    playSound(SoundNames::BtnClickSound);
+    playSoundEffect(SoundNames::BtnClickSound);
     world().time().scale = 1.0f;
 
     listCounter += step;
