@@ -106,6 +106,9 @@ Routine ScreenFaderController::fadeOut() {
 }
 
 void ScreenFaderController::goToNextScene(std::string scene) {
+    // The same change asked for again goes on darkening: from clear each time, a button pressed faster than the
+    // curtain falls would hold the player in the scene.
+    if (sceneClosing && scene == nextScene) return;
     nextScene = std::move(scene);
     spriteTop->color = Color::clear();
     spriteTop->setEnabled(true);
@@ -140,6 +143,7 @@ void ScreenFaderController::FadeToClearTopSprite() {
 
 void ScreenFaderController::setTopFade(float alpha) {
     stopTopTasks();
+    sceneClosing = false;
     spriteTop->setEnabled(true);
     spriteTop->color = Color::black().withAlpha(alpha);
 }
@@ -147,6 +151,7 @@ void ScreenFaderController::setTopFade(float alpha) {
 void ScreenFaderController::clearGUIFade() {
     stopTopTasks();
     sceneStarting = false;
+    sceneClosing = false;
     spriteTop->color = Color::clear();
     spriteTop->setEnabled(false);
 }

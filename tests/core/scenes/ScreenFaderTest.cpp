@@ -69,6 +69,25 @@ TEST_F(ScreenFader, AChangeDuringTheClearingDarkensFromClearAndASecondOneTakesTh
     EXPECT_EQ(GameManagerScript::Instance()->nextLoadedScene(), "Second");
 }
 
+TEST_F(ScreenFader, TheSameChangeAskedForAgainGoesOnDarkening) {
+    open("Still");
+    fader().goToNextScene("Elsewhere");
+    frames(30);
+    const float darkened = top().color.a;
+    fader().goToNextScene("Elsewhere");  // a back button pressed again while the curtain falls
+    EXPECT_EQ(top().color.a, darkened);
+    EXPECT_NEAR(framesUntil([&] { return activeScene() == "LoadScene"; }), 14, 2);
+
+    // A curtain set by hand stops the darkening; the change asked for again then starts it anew.
+    open("Still");
+    fader().goToNextScene("Elsewhere");
+    frames(10);
+    fader().setTopFade(0.5f);
+    EXPECT_EQ(framesUntil([&] { return activeScene() == "LoadScene"; }, 60), -1);
+    fader().goToNextScene("Elsewhere");
+    EXPECT_NEAR(framesUntil([&] { return activeScene() == "LoadScene"; }), 44, 2);
+}
+
 TEST_F(ScreenFader, AChangeAskedForBeforeTheScenesFirstFrameStillComes) {
     open("Meadow");
     fader().goToNextScene("Elsewhere");  // as a controller waking with the scene might
