@@ -31,7 +31,7 @@ private:
 };
 
 /// The loader scene's controller in the form that builds the next scene in the background: its first frame is
-/// shown, then the next scene is built and replaces the loader at the end of the second.
+/// shown, then the next scene is built and replaces the loader a frame later.
 class LoadAsyncController final : public Component {
 public:
     static void describe(Schema<LoadAsyncController>&) {}

@@ -467,7 +467,7 @@ void World::switchTo(std::unique_ptr<Scene> scene) {
 void World::changeScene() {
     if (backgroundLoad_) {
         SceneLoad& load = *backgroundLoad_;
-        // The build, then the switch as soon as it is allowed: at once when nothing holds it back.
+        // One step a frame: the build, then the wait for activation.
         if (load.step == 0) {
             load.step = 1;
             load.scene = std::make_unique<Scene>(load.name, Scene::Kind::Live);
@@ -480,8 +480,7 @@ void World::changeScene() {
                 backgroundLoad_.reset();
                 return;
             }
-        }
-        if (load.allowActivation) {
+        } else if (load.allowActivation) {
             load.progress = 1.0f;
             load.done = true;
             auto scene = std::move(load.scene);

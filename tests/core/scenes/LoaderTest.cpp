@@ -40,8 +40,7 @@ TEST_F(Loader, EveryChangeHopsThroughTheLoaderWhichLoadsTheSoundBankOnlyOnce) {
     open("Meadow");  // started alone: the loader makes the game manager when it is missing
     LoadSceneController::startThrough("Meadow");
     EXPECT_EQ(activeScene(), "LoadScene");
-    // Its first frame is shown; the next scene is built at the end of its second and replaces it at once.
-    EXPECT_EQ(framesUntil([&] { return activeScene() == "Meadow"; }), 2);
+    EXPECT_EQ(framesUntil([&] { return activeScene() == "Meadow"; }), 3);
     ASSERT_NE(GameManagerScript::Instance(), nullptr);
     EXPECT_TRUE(GameManagerScript::Instance()->soundsLoaded);
     EXPECT_EQ(banks(), 1);
