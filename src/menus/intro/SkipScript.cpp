@@ -2,6 +2,7 @@
 
 #include "core/CoreServices.h"
 #include "menus/intro/IntroController.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Schema.h"
 #include "platform/scene/World.h"
 #include "platform/system/SystemServices.h"
@@ -12,7 +13,14 @@ void SkipScript::describe(Schema<SkipScript>& s) { s.field("clicked", &SkipScrip
 
 void SkipScript::onStart() { screenFader = World::current().findOfType<ScreenFaderController>(); }
 
-void SkipScript::onPointerDown() {
+void SkipScript::onPointerDown() { skip(); }
+
+void SkipScript::onFrame() {
+    // Escape, the device's Back, skips as the button does.
+    if (Input::exists() && Input::current().keyUp(KeyCode::Escape)) skip();
+}
+
+void SkipScript::skip() {
     if (clicked) return;
     // A press in the scene's first frame comes before onStart: without the fader it would mark the skip taken
     // and leave nothing, and every later press would be ignored.

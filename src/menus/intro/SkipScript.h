@@ -5,8 +5,8 @@
 
 namespace zarn {
 
-/// The intro's skip button: a press on its collider leaves the intro at once, the first time only. The show's
-/// own end marks it clicked too, so that a press after the show has ended does nothing.
+/// The intro's skip button: a press on its collider, or Escape, leaves the intro at once, the first time only. The
+/// show's own end marks it clicked too, so that a press after the show has ended does nothing.
 class SkipScript final : public Component {
 public:
     static void describe(Schema<SkipScript>& s);
@@ -17,6 +17,8 @@ public:
 private:
     void onStart() override;
     void onPointerDown() override;
+    void onFrame() override;
+    void skip();
 };
 
 }  // namespace zarn

@@ -53,6 +53,24 @@ TEST_F(Leaving, ThePressOnTheSkipLeavesOnceAsTheEndOfTheShowWould) {
     }
 }
 
+TEST_F(Leaving, EscapeSkipsAsThePressDoesOnce) {
+    openIntro();
+    pointer_.keyDown(KeyCode::Escape);
+    frames(1);
+    pointer_.keyUp(KeyCode::Escape);
+    frames(1);
+    EXPECT_TRUE(skip().clicked);
+    EXPECT_EQ(fader().nextScene, "RunnerScene");
+    frames(10);
+    const float darkened = top().color.a;
+    pointer_.keyDown(KeyCode::Escape);
+    frames(1);
+    pointer_.keyUp(KeyCode::Escape);
+    frames(1);
+    EXPECT_GT(top().color.a, darkened) << "a second Escape does not start the curtain over";
+    EXPECT_GT(framesTo("RunnerScene"), 0);
+}
+
 TEST_F(Leaving, APressInTheIntrosFirstFrameLeavesToo) {
     startSystems();
     open("IntroGameScene");
