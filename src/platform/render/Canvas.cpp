@@ -125,6 +125,68 @@ std::optional<Rect> surelyCovered(const Vertex* const corners[4]) {
     return inside;
 }
 
+/// How much of an upright rectangle `box` the covers hide along its lower edge (`below`) or its upper one: the line
+/// that it may be cut to, or nullopt when some of that edge is bare. Covers that met before they were shrunk to what
+/// they surely cover lie two pixels apart, and together they hide the edge.
+std::optional<float> hiddenAlongEdge(const Rect& box, const std::vector<Rect>& covers, bool below) {
+    constexpr float kMeet = 1.01f;
+    std::vector<const Rect*> across;
+    std::vector<float> stops{box.min.x, box.max.x};
+    for (const Rect& c : covers) {
+        const bool reaches =
+            below ? c.max.y >= box.max.y && c.min.y < box.max.y : c.min.y <= box.min.y && c.max.y > box.min.y;
+        if (!reaches || c.max.x + kMeet < box.min.x || c.min.x - kMeet > box.max.x) continue;
+        across.push_back(&c);
+        stops.push_back(std::clamp(c.min.x - kMeet, box.min.x, box.max.x));
+        stops.push_back(std::clamp(c.max.x + kMeet, box.min.x, box.max.x));
+    }
+    if (across.empty()) return std::nullopt;
+    std::sort(stops.begin(), stops.end());
+    // Along the edge, stretch by stretch: the cover that hides most there, and the least that any stretch hides.
+    std::optional<float> line;
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        if (stops[i + 1] - stops[i] <= 0) continue;
+        std::optional<float> here;
+        for (const Rect* c : across) {
+            if (c->min.x - kMeet > stops[i] || c->max.x + kMeet < stops[i + 1]) continue;
+            const float edge = below ? c->min.y : c->max.y;
+            here = !here ? edge : below ? std::min(*here, edge) : std::max(*here, edge);
+        }
+        if (!here) return std::nullopt;
+        line = !line ? *here : below ? std::max(*line, *here) : std::min(*line, *here);
+    }
+    return line;
+}
+
+/// Cuts the upright quad of the corners `t` (a b c a c d), which lies in `box`, to what the covers leave of it above
+/// and below: its new corners are added to `vertices`, as the old ones may be shared. False when they hide it all.
+bool cutToWhatShows(std::vector<Vertex>& vertices, int* t, glm::ivec2 textureSize, Rect& box,
+                    const std::vector<Rect>& covers) {
+    if (!asRectangleCopy(vertices[t[0]], vertices[t[1]], vertices[t[2]], vertices[t[5]], textureSize)) return true;
+    const std::optional<float> bottom = hiddenAlongEdge(box, covers, true), top = hiddenAlongEdge(box, covers, false);
+    if (!bottom && !top) return true;
+    const float y0 = top.value_or(box.min.y), y1 = bottom.value_or(box.max.y);
+    if (y1 - y0 < 1.0f) return false;
+    const int corners[4] = {t[0], t[1], t[2], t[5]};
+    float uvTop = 0, uvBottom = 0;
+    for (int i : corners) (vertices[i].position.y < box.center().y ? uvTop : uvBottom) = vertices[i].uv.y;
+    int moved[4];
+    for (int k = 0; k < 4; ++k) {
+        Vertex v = vertices[corners[k]];
+        v.position.y = v.position.y < box.center().y ? y0 : y1;
+        v.uv.y = uvTop + (v.position.y - box.min.y) / (box.max.y - box.min.y) * (uvBottom - uvTop);
+        moved[k] = static_cast<int>(vertices.size());
+        vertices.push_back(v);
+    }
+    t[0] = t[3] = moved[0];
+    t[1] = moved[1];
+    t[2] = t[4] = moved[2];
+    t[5] = moved[3];
+    box.min.y = y0;
+    box.max.y = y1;
+    return true;
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* device, const glm::mat4& view, float pixelsPerUnit, const Rect& viewBounds,
@@ -173,8 +235,8 @@ void Canvas::flush() {
 void Canvas::leaveOutHidden() {
     // What is drawn later covers what is drawn before, so the frame is walked from its end. A few of the largest
     // opaque rectangles seen so far are kept: a sky, the ground, a panel over the whole screen.
-    constexpr size_t kMostCovers = 8;
-    constexpr float kLeastCover = 64.0f * 64.0f;
+    constexpr size_t kMostCovers = 32;
+    constexpr float kLeastCover = 32.0f * 32.0f;
     std::vector<Rect> covers;
     const auto area = [](const Rect& r) { return r.size().x * r.size().y; };
     const Rect target = Rect::of({0, 0}, targetSize_);
@@ -182,7 +244,7 @@ void Canvas::leaveOutHidden() {
     std::vector<int> kept;
     std::vector<bool> keptOpaque;
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-        const std::vector<int>& indices = batch->indices;
+        std::vector<int>& indices = batch->indices;
         shapes.clear();
         eachShape(indices, [&](size_t first, size_t count) { shapes.emplace_back(first, count); });
         std::vector<bool> keep(shapes.size(), true);
@@ -191,9 +253,11 @@ void Canvas::leaveOutHidden() {
             const auto [first, count] = shapes[k];
             Rect box;
             for (size_t j = first; j < first + count; ++j) box.grow(vertices_[indices[j]].position);
-            const bool hidden = !box.overlaps(target) || std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
+            bool hidden = !box.overlaps(target) || std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
                 return c.min.x <= box.min.x && c.min.y <= box.min.y && box.max.x <= c.max.x && box.max.y <= c.max.y;
             });
+            if (!hidden && count == 6 && area(box) >= kLeastCover)
+                hidden = !cutToWhatShows(vertices_, &indices[first], batch->texture->size(), box, covers);
             if (hidden) {
                 keep[k] = false;
                 leftOut = true;

@@ -240,6 +240,24 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotDrawn) {
     }
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureHidesOfAnEdgeIsCutOff) {
+    draw();
+    camera();
+    Object& ridge = build(R"(<object name="Ridge"><SpriteRenderer sprite="Test/Other/ridge" order="1"/></object>)");
+    const Rect box = ridge.get<SpriteRenderer>()->bounds();
+    frames(1);
+    const double alone = renderer_->pixelsPainted();
+    // A square a unit wide, its lower 0.4 behind the ridge's opaque ground (its lowest 0.8 units) and the rest
+    // above the crest, in the open.
+    build(fmt::format(R"(<object name="Square" at="{} {}"><SpriteRenderer sprite="Test/Props/red"/></object>)",
+                      box.min.x + 1.5f, box.min.y + 0.9f));
+    frames(1);
+    EXPECT_NEAR(renderer_->pixelsPainted(), alone + 100.0 * 61.0, 100.0) << "its hidden part is cut off";
+    EXPECT_TRUE(near(colorAt({box.min.x + 1.5f, box.min.y + 1.3f}), red)) << "the rest is drawn";
+    EXPECT_TRUE(near(colorAt({box.min.x + 1.5f, box.min.y + 0.6f}), Color::bytes(0x40, 0x80, 0xc0)))
+        << "the ground in front";
+}
+
 TEST_F(SoftwareDrawing, AFrameIsShownWithoutASecondRenderer) {
     draw();
     camera();
