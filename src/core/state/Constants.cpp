@@ -19,7 +19,9 @@ std::string Constants::TimeToString(float time) {
 int Constants::GetLevelFinishedMeatsBonus(int levelNumber) {
     const int index = levelNumber + 1;
     if (levelNumber >= 1 && index < static_cast<int>(LevelsBonusArray.size())) return LevelsBonusArray[index];
-    spdlog::warn("Wrong level number");
+    // The table ends at level 43: the story's later levels earn the flat 100 as a matter of course, and only a
+    // number that is no level at all is worth a warning.
+    if (levelNumber < 1 || levelNumber > LEVELS_NO) spdlog::warn("Wrong level number");
     return 100;
 }
 

@@ -128,7 +128,7 @@ struct Constants {
     /// Seconds as "m:ss", rounded to whole seconds (halves away from zero): 75.6 gives "1:16", 119.7 "2:00".
     static std::string TimeToString(float time);
     /// The meat bonus for finishing level `levelNumber` (1 to 43 are in the table, two places on from the
-    /// level's own); any other number logs the warning "Wrong level number" and gives 100.
+    /// level's own); any other gives 100, with the warning "Wrong level number" when it is no level at all.
     static int GetLevelFinishedMeatsBonus(int levelNumber);
     /// How much an obstacle moves the run bar of a chase or escape level, by its exact tag. An unknown tag logs
     /// an error and gives 0.

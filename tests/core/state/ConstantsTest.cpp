@@ -21,9 +21,9 @@ TEST_F(ConstantsLog, TheLevelBonusComesFromTwoPlacesOnAndFallsBackTo100) {
         int level;
         int bonus;
         bool wrong;
-    } cases[] = {{1, 100, false},   {3, 150, false},    {5, 300, false},    {7, 500, false},
-                 {16, 1500, false}, {33, 13000, false}, {34, 15000, false}, {43, 50000, false},
-                 {44, 100, true},   {63, 100, true},    {0, 100, true},     {-2, 100, true}};
+    } cases[] = {{1, 100, false},    {3, 150, false},    {5, 300, false},    {7, 500, false},  {16, 1500, false},
+                 {33, 13000, false}, {34, 15000, false}, {43, 50000, false}, {44, 100, false}, {63, 100, false},
+                 {64, 100, true},    {0, 100, true},     {-2, 100, true}};
     for (const auto& c : cases) {
         clearLog();
         EXPECT_EQ(Constants::GetLevelFinishedMeatsBonus(c.level), c.bonus) << c.level;
