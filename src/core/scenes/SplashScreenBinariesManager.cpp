@@ -6,6 +6,7 @@
 #include "core/scenes/SplashScreenController.h"
 #include "core/state/Constants.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
@@ -37,7 +38,7 @@ void SplashScreenBinariesManager::onCreate() {
 }
 
 void SplashScreenBinariesManager::onStart() {
-    GameManagerScript& manager = *Ref<GameManagerScript>(GameManagerScript::Instance());
+    GameManagerScript& manager = liveManager();
     IAdsManager* ads = IAdsManager::Instance();
     if (!manager.heroGameState.isAdvertisementAllowed) {
         if (ads) ads->DisableAds();

@@ -7,6 +7,7 @@
 #include "core/CoreServices.h"
 #include "core/scenes/GUIController.h"
 #include "core/state/Constants.h"
+#include "core/state/LiveGame.h"
 #include "platform/content/Assets.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/World.h"
@@ -56,7 +57,7 @@ void TipGenerator::SetTextColor(Object& container, Color color) {
 void TipGenerator::onCreate() {
     // The loader may be the first scene of all (a start straight into a scene): the blackboard must exist.
     GUIController::ensureGameManager();
-    GameManagerScript& game = *GameManagerScript::Instance();
+    GameManagerScript& game = liveManager();
     Assets& assets = World::current().assets();
 
     // Which tip shows is presentation, like a particle: drawn from the effects' stream, so that the game's own

@@ -4,6 +4,7 @@
 
 #include "core/scenes/ButtonClick.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "core/ui/ObjectPool.h"
 #include "core/ui/ObjectPoolExtensions.h"
 #include "platform/scene/Shown.h"
@@ -34,7 +35,7 @@ void NewRewards::ButtonClick(std::string name) {
 }
 
 void NewRewards::claim() {
-    GameManagerScript& game = *GameManagerScript::Instance();
+    GameManagerScript& game = liveManager();
     // A second press in the same frame finds the button gone and today paid.
     if (!game.heroGameState.DailyRewardAvaiable()) return;
     game.heroGameState.ReceiveLoginReward();

@@ -4,6 +4,7 @@
 
 #include "core/CoreServices.h"
 #include "core/state/GameManagerScript.h"
+#include "core/state/LiveGame.h"
 #include "platform/system/SystemServices.h"
 #include "vs/combat/VSMeatReward.h"
 #include "vs/combat/VSModel.h"
@@ -51,7 +52,7 @@ bool VSFight::MayUseVSPower() { return !vsPowerUsed && !decided && VSModel::LIFE
 
 bool VSFight::UseVSPower() {
     if (!MayUseVSPower()) return false;
-    GameManagerScript& manager = *GameManagerScript::Instance();
+    GameManagerScript& manager = liveManager();
     manager.heroGameState.DecreaseSlotSuperAttack();
     manager.SaveHero();
     vsPowerUsed = true;
