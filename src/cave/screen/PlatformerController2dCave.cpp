@@ -5,7 +5,6 @@
 
 #include "cave/screen/CaveCameraScript.h"
 #include "core/sound/SoundEffect.h"
-#include "core/state/GameManagerScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
@@ -172,8 +171,7 @@ void PlatformerController2dCave::offOnParticle(bool on) {
 
 void PlatformerController2dCave::landEffect() {
     const float x = transform().position().x;
-    if (x >= -brakeX && x <= brakeX)
-        if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlayVekkSound(SoundNames::VekkJump);
+    if (x >= -brakeX && x <= brakeX) playHeroSound(SoundNames::VekkJump);
 }
 
 void PlatformerController2dCave::AnimatorStepSoundCave() {
@@ -182,8 +180,6 @@ void PlatformerController2dCave::AnimatorStepSoundCave() {
     AnimatorStepSound();
 }
 
-void PlatformerController2dCave::AnimatorVekkHit() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlayVekkSound(SoundNames::Poof);
-}
+void PlatformerController2dCave::AnimatorVekkHit() { playHeroSound(SoundNames::Poof); }
 
 }  // namespace zarn

@@ -8,4 +8,8 @@ void playSoundEffect(SoundNames name) {
     if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlaySoundEffect(name);
 }
 
+void playHeroSound(SoundNames name) {
+    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlayVekkSound(name);
+}
+
 }  // namespace zarn

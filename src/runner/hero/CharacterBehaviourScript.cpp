@@ -283,9 +283,7 @@ void CharacterBehaviourScript::bloodSplash(glm::vec2 at) {
     }
 }
 
-void CharacterBehaviourScript::landEffect() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlayVekkSound(SoundNames::VekkLand);
-}
+void CharacterBehaviourScript::landEffect() { playHeroSound(SoundNames::VekkLand); }
 
 // Calls of the run ---------------------------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "runner/hero/HeroAnimatorReceiver.h"
 
-#include "core/state/GameManagerScript.h"
+#include "core/sound/SoundEffect.h"
 #include "platform/scene/World.h"
 #include "runner/hero/PlatformerCharacter2D.h"
 
@@ -36,8 +36,6 @@ void HeroAnimatorReceiver::setIsAttack(int value) {
     if (auto* c = controller.tryGet()) c->setIsAttack(value);
 }
 
-void HeroAnimatorReceiver::landEffect() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlayVekkSound(SoundNames::VekkLand);
-}
+void HeroAnimatorReceiver::landEffect() { playHeroSound(SoundNames::VekkLand); }
 
 }  // namespace zarn

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/sound/SoundEffect.h"
 #include "core/state/GameManagerScript.h"
 #include "core/ui/Easing.h"
 #include "platform/animation/Animator.h"
@@ -259,7 +260,7 @@ void PlatformerCharacter2D::Dead() {
 void PlatformerCharacter2D::setIsAttack(int value) {
     if (value == 1) {
         isAttack = true;
-        if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlayVekkSound(SoundNames::JawSnap);
+        playHeroSound(SoundNames::JawSnap);
     } else if (value == 0) {
         isAttack = false;
     }

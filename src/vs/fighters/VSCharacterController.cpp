@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/CoreServices.h"
+#include "core/sound/SoundEffect.h"
 #include "core/state/GameManagerScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Schema.h"
@@ -121,9 +122,7 @@ void VSCharacterController::recoilOpponents() {
     }
 }
 
-void VSCharacterController::AnimatorPlayJawSnapSound() {
-    if (GameManagerScript* manager = GameManagerScript::Instance()) manager->PlayVekkSound(SoundNames::JawSnap);
-}
+void VSCharacterController::AnimatorPlayJawSnapSound() { playHeroSound(SoundNames::JawSnap); }
 
 void VSCharacterController::AnimatorPlayRoarSound() {
     GameManagerScript* manager = GameManagerScript::Instance();
