@@ -5,6 +5,9 @@
 
 #include <spdlog/spdlog.h>
 #include <time.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 
@@ -76,6 +79,12 @@ GameHost::GameHost(GameOptions options, GameServices services)
       gameRandom_(options_.seed),
       particleRandom_(particleSeed(options_.seed)),
       app_(options_.input ? *options_.input == InputMode::Touch : services.input.hasTouchScreen()) {
+#ifdef __GLIBC__
+    // Pictures come and go with the scenes in blocks of megabytes. Left to itself, the allocator keeps such blocks
+    // in its heap once the first has been freed, where the next scene's pictures then leave it ever more broken up;
+    // blocks of their own go back to the system as soon as they are freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     registerAllComponents();
     const std::vector<std::filesystem::path> roots = AssetRoots::find(options_.contentRoots);
     for (const std::filesystem::path& root : roots) spdlog::info("content from {}", root.string());
