@@ -30,19 +30,7 @@ void MainMenuCharacter2DController::onCreate() {
 
 void MainMenuCharacter2DController::LoadHeroState(int state) {
     heroState = state;
-    Object* old = currentCharacter.tryGet();
-    if (old) old->setName("OldCharacter");
-
-    const Object& body = World::current().assets().requireTemplate(bodyPath);
-    Object& made = instantiate(body, &object());
-    made.transform().setLocalPosition(glm::vec3(0.0f));
-    made.setName("CurrentCharacter");
-
-    _transform = object().self();
-    takeBody(made);
-    startRoutines();
-    if (old) destroy(*old);
-    currentCharacter = made.self();
+    wearBody(World::current().assets().requireTemplate(bodyPath), currentCharacter);
 }
 
 void MainMenuCharacter2DController::onFrame() {

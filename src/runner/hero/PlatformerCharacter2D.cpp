@@ -61,6 +61,23 @@ void PlatformerCharacter2D::takeBody(Object& body) {
     dustSystem = emitterAt(body, "GroundCheck/RunDustEffect");
 }
 
+void PlatformerCharacter2D::wearBody(const Object& bodyTemplate, Ref<Object>& current,
+                                     const std::function<void()>& worn) {
+    Object* old = current.tryGet();
+    if (old) old->setName("OldCharacter");
+    Object& made = instantiate(bodyTemplate, &object());
+    made.transform().setLocalPosition(glm::vec3(0.0f));
+    made.setName("CurrentCharacter");
+
+    _transform = object().self();
+    takeBody(made);
+    startRoutines();
+    if (worn) worn();
+
+    if (old) destroy(*old);
+    current = made.self();
+}
+
 void PlatformerCharacter2D::onStart() { gameMangerScript = GameManagerScript::Instance(); }
 
 void PlatformerCharacter2D::onEnable() { ResetState(); }

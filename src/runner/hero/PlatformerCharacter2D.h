@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 
 #include "platform/physics/LayerMask.h"
@@ -107,6 +108,10 @@ protected:
 
     /// Takes the parts of a body: probe point, animator, floor collider and the emitters below "GroundCheck".
     void takeBody(Object& body);
+    /// Puts on a body made from `bodyTemplate` as the child "CurrentCharacter" in place of `current` (renamed first,
+    /// so that the name is the new one's alone), takes its parts and starts the routines anew; `worn` runs with the
+    /// new body on, and the old one goes after it.
+    void wearBody(const Object& bodyTemplate, Ref<Object>& current, const std::function<void()>& worn = {});
     /// Something solid of the ground layers, other than the hero, is within the probe circle at `at`.
     bool standsOn(glm::vec2 at, const Rigidbody& body) const;
     void startRoutines();

@@ -26,23 +26,13 @@ void PlatformerMultipleCharacter2D::onCreate() {
 
 void PlatformerMultipleCharacter2D::LoadHeroState(int state) {
     heroState = state;
-    Object* old = currentCharacter.tryGet();
-    if (old) old->setName("OldCharacter");
     spdlog::info("{}{}", bodyPath, heroState);
-
     heroState = std::clamp(heroState, 1, 3);
     const Object& body = World::current().assets().requireTemplate(bodyPath + std::to_string(heroState));
-    Object& made = instantiate(body, &object());
-    made.transform().setLocalPosition(glm::vec3(0.0f));
-    made.setName("CurrentCharacter");
-
-    _transform = object().self();
-    takeBody(made);
-    startRoutines();
-    if (CharacterBehaviourScript* collisions = object().get<CharacterBehaviourScript>()) collisions->UpdateHeroState();
-
-    if (old) destroy(*old);
-    currentCharacter = made.self();
+    wearBody(body, currentCharacter, [this] {
+        if (CharacterBehaviourScript* collisions = object().get<CharacterBehaviourScript>())
+            collisions->UpdateHeroState();
+    });
 }
 
 }  // namespace zarn
