@@ -258,6 +258,19 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesOfAnEdgeIsCutOff) {
         << "the ground in front";
 }
 
+TEST_F(SoftwareDrawing, PicturesSideBySideMeetWithoutAGap) {
+    draw();  // 320 x 240 pixels, 100 a unit, x = 0 at pixel 160
+    camera();
+    // Squares 73.5 pixels wide, the first from pixel 100.6, the second from 174.1: a copy whose position and width
+    // were each cut to whole pixels would leave pixel 173 bare.
+    for (const float x : {-0.2265f, 0.5085f})
+        build(fmt::format(R"(<object name="S" at="{} 0" scale="0.735"><SpriteRenderer sprite="Test/Props/red"/>
+                             </object>)",
+                          x));
+    const Picture drawn = renderer_->capture();
+    for (int x = 102; x < 246; ++x) EXPECT_TRUE(near(drawn.at(x, 120), red)) << "at pixel " << x;
+}
+
 TEST_F(SoftwareDrawing, AFrameIsShownWithoutASecondRenderer) {
     draw();
     camera();
