@@ -294,9 +294,10 @@ void Campaign::inCave(Playtest& playtest) {
         const glm::vec3 place = buy->transform().position() - glm::vec3(list->transform().position().x, 0, 0);
         const glm::vec2 at = camera->worldToScreen(place);
         const glm::vec2 screen(Camera::screenSize());
-        if (at.y < screen.y * 0.2f) {
-            // The row lies below the view: the list is pushed up, slowly, so that it stays where it is left.
-            hand_.swipe(playtest, {screen.x * 0.5f, screen.y * 0.15f}, {screen.x * 0.5f, screen.y * 0.45f});
+        if (at.y < screen.y * 0.25f) {
+            // The row lies below the lists' window, which ends over the panel buttons: the list is pushed up,
+            // slowly, so that it stays where it is left, by a finger inside the window, which alone takes drags.
+            hand_.swipe(playtest, {screen.x * 0.5f, screen.y * 0.3f}, {screen.x * 0.5f, screen.y * 0.6f});
             return;
         }
         // The row's buy button takes the press at its place on screen, through the list's own hand.
