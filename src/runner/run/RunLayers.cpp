@@ -12,6 +12,7 @@ void RunLayers::define() {
     Layers::define(heroSense, "HeroSense");
     Layers::define(runner, "Runner");
     Layers::define(boulder, "Boulder");
+    Layers::define(chaser, "Chaser");
 }
 
 void RunLayers::apply(Physics& physics) {
@@ -21,6 +22,7 @@ void RunLayers::apply(Physics& physics) {
         physics.setLayersMeet(heroSense, layer, layer == hero);
     }
     physics.setLayersMeet(runner, boulder, false);
+    physics.setLayersMeet(runner, chaser, false);
 }
 
 }  // namespace zarn

@@ -9,7 +9,9 @@ class Physics;
 /// that eats it; the magnet's circle meets only meat, so it sweeps over hazards and triggers without a sound. What
 /// lies on the sensing layer meets the hero alone, for triggers that must not hear the ground or an enemy's body.
 /// Small runners and boulders meet everything but each other: a runner dashing ahead would otherwise shove a boulder
-/// before it at the run's own pace, where the hero can never get past it.
+/// before it at the run's own pace, where the hero can never get past it. Runners and the chased enemy pass through
+/// each other too: at the end of a won chase, runners caught between the two would hold the hero off the enemy he has
+/// caught up with until the ground ran out under them all.
 struct RunLayers {
     static constexpr int meat = 8;
     static constexpr int magnet = 9;
@@ -17,6 +19,7 @@ struct RunLayers {
     static constexpr int heroSense = 11;
     static constexpr int runner = 12;
     static constexpr int boulder = 13;
+    static constexpr int chaser = 14;
 
     /// Names the layers, so that content can name them; once at start-up.
     static void define();

@@ -1,9 +1,10 @@
 // The run's physics layers: meat laid over a trigger sets nothing off, while the hero sets off both the trigger
 // and the meat; the magnet's circle meets meat alone, and the sensing layer the hero alone. Small runners pass
-// through boulders, while both still meet the ground.
+// through boulders and the chased enemy, while all of them still meet the ground and the hero.
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <map>
 
 #include "SceneFixture.h"
@@ -75,6 +76,30 @@ TEST_F(RunLayersTest, ARunnerRunsThroughABoulderAndStopsAtAWall) {
     }
     EXPECT_NEAR(boulder.transform().position().x, 2, 1e-3) << "the boulder is not pushed";
     EXPECT_NEAR(runner.transform().position().x, 6 - 0.5f - 0.25f, 0.05f) << "the wall, on the default layer, stops it";
+}
+
+TEST_F(RunLayersTest, ARunnerRunsThroughTheChasedEnemyWhichStillStopsTheHero) {
+    // Before, runners caught between the hero and the enemy of a won chase held the hero off it.
+    const auto enemy = [this](float x) -> Object& {
+        return build(fmt::format(R"(<object name="Enemy" layer="Chaser" at="{} 0"><Rigidbody gravityScale="0"
+                   fixedRotation="true" mass="60"/><BoxCollider size="1.75 1.6"/></object>)",
+                                 x));
+    };
+    Object& chased = enemy(3);
+    Object& runner = build(R"(<object name="Runner" layer="Runner"><Rigidbody gravityScale="0" fixedRotation="true"/>
+               <CircleCollider radius="0.25"/></object>)");
+    Object& blocker = enemy(-3);
+    Object& hero = build(R"(<object name="Hero" layer="Hero" at="-6 0"><Rigidbody gravityScale="0"
+               fixedRotation="true"/><CircleCollider radius="0.5"/></object>)");
+    for (int i = 0; i < 60; ++i) {
+        runner.get<Rigidbody>()->setVelocity({8, 0});
+        chased.get<Rigidbody>()->setVelocity({0, 0});
+        blocker.get<Rigidbody>()->setVelocity({0, 0});
+        hero.get<Rigidbody>()->setVelocity({4, 0});
+        frames(1);
+    }
+    EXPECT_GT(runner.transform().position().x, 3 + 1) << "the runner came out beyond the enemy";
+    EXPECT_NEAR(hero.transform().position().x, -3 - 0.875f - 0.5f, 0.05f) << "the hero is stopped by the enemy's body";
 }
 
 }  // namespace
