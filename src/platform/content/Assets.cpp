@@ -173,12 +173,17 @@ size_t Assets::freeUnused() {
 }
 
 void Assets::sceneReplaced() {
-    if (!std::exchange(freeAfterNextScene_, false)) return;
-    freeUnused();
+    if (std::exchange(freeAfterNextScene_, false)) {
+        freeUnused();
 #ifdef __GLIBC__
-    // The pictures just freed were large blocks, which the allocator would otherwise keep from the system.
-    malloc_trim(0);
+        // The pictures just freed were large blocks, which the allocator would otherwise keep from the system.
+        malloc_trim(0);
 #endif
+    }
+    // What this scene holds outlives it by one change.
+    heldByLastScene_.clear();
+    for (auto& [key, asset] : cache_)
+        if (asset.use_count() > 1) heldByLastScene_.push_back(asset);
 }
 
 std::string Assets::cacheKey(std::type_index type, std::string_view path) {

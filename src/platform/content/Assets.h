@@ -56,7 +56,9 @@ public:
     /// again at its next use.
     size_t freeUnused();
     /// Frees what nothing holds once the next scene has replaced the current one, rather than now: what the old
-    /// scenes alone used goes then, and what the next one uses again stays loaded instead of being read twice.
+    /// scenes alone used goes then, and what the next one uses again stays loaded instead of being read twice. The
+    /// assets the current scene holds are kept through that change too, so that a scene shown between every two
+    /// (the loader) does not read its own again each time.
     void freeUnusedAfterNextScene() { freeAfterNextScene_ = true; }
     /// The world calls it each time a new scene has replaced the old one.
     void sceneReplaced();
@@ -74,6 +76,7 @@ private:
     std::unordered_map<std::string, Ref<Object>> templateIndex_;
     std::unique_ptr<ContentLoader> content_;
     bool freeAfterNextScene_ = false;
+    std::vector<std::shared_ptr<void>> heldByLastScene_;
 };
 
 }  // namespace zarn

@@ -67,7 +67,7 @@ TEST_F(Loader, EveryChangeHopsThroughTheLoaderWhichLoadsTheSoundBankOnlyOnce) {
 }
 
 TEST_F(Loader, WhatTheNextSceneUsesAgainStaysLoadedAndWhatTheLastAloneUsedIsFreed) {
-    for (const char* sheet : {"Sky", "Meadow", "Cave"}) {
+    for (const char* sheet : {"Sky", "Meadow", "Cave", "Tip"}) {
         write(fmt::format("atlases/{}.xml", sheet), fmt::format(R"(<atlas width="4" height="4" image="{}.png">
   <sprite name="dot" x="0" y="0" w="4" h="4" ppu="4"/></atlas>)",
                                                                 sheet));
@@ -80,6 +80,8 @@ TEST_F(Loader, WhatTheNextSceneUsesAgainStaysLoadedAndWhatTheLastAloneUsedIsFree
     };
     scene("Meadow", pictures("Meadow"));
     scene("Cave", pictures("Cave"));
+    scene("LoadScene", R"(<object name="Loader"><LoadAsyncController/></object>
+                          <object name="Tip"><SpriteRenderer sprite="Tip/dot"/></object>)");
     auto atlasOf = [&](const char* name) {
         return world().find(name)->get<SpriteRenderer>()->sprite->atlas().shared_from_this();
     };
@@ -99,6 +101,18 @@ TEST_F(Loader, WhatTheNextSceneUsesAgainStaysLoadedAndWhatTheLastAloneUsedIsFree
     EXPECT_EQ(atlasOf("Sky"), sky.lock()) << "the same atlas, not read again";
     EXPECT_TRUE(meadow.expired());
     EXPECT_NE(atlasOf("Ground")->name(), "Meadow");
+
+    // The loader's own picture, shown between every two scenes, is kept from one change to the next.
+    fader().goToNextScene("Meadow");
+    std::shared_ptr<const Atlas> tip;
+    framesUntil([&] {
+        if (activeScene() == "LoadScene" && !tip) tip = atlasOf("Tip");
+        return activeScene() == "Meadow";
+    });
+    const std::weak_ptr<const Atlas> shown = std::exchange(tip, nullptr);
+    fader().goToNextScene("Cave");
+    framesUntil([&] { return activeScene() == "LoadScene"; });
+    EXPECT_EQ(atlasOf("Tip"), shown.lock());
 }
 
 TEST_F(Loader, TheLoaderThatLoadsAtOnceReachesTheSceneInItsFirstFrame) {
