@@ -76,8 +76,13 @@ Object* Assets::loadTemplate(std::string_view resourcePath) {
     Scene& templates = World::current().templates();
     // A template is found again by its resource path, which the loader records as the root's key.
     std::string key = lower(resourcePath);
+    // A template in use since the last change of scene is kept through the next, as its pictures are: the scenes
+    // build copies of it and hold nothing of it, and the next scene's build would read it again.
     if (auto it = templateIndex_.find(key); it != templateIndex_.end()) {
-        if (Object* t = it->second.tryGet()) return t;
+        if (Object* t = it->second.tryGet()) {
+            heldByLastScene_.push_back(t->anchor());
+            return t;
+        }
         templateIndex_.erase(it);
     }
     auto file = locate(resourcePath, ".xml");
@@ -88,6 +93,7 @@ Object* Assets::loadTemplate(std::string_view resourcePath) {
     (void)templates;
     Object& made = content_->loadTemplate(*file, resourcePath);
     templateIndex_[key] = Ref<Object>(made);
+    heldByLastScene_.push_back(made.anchor());
     return &made;
 }
 

@@ -133,6 +133,7 @@ TEST_F(Content, TemplatesThatNothingHoldsAreFreedWithWhatOnlyTheyHeld) {
     const auto bone = anchorOf("Pickups/Bone");
     const auto meat = anchorOf("Pickups/Meat");
 
+    assets.sceneReplaced();  // what was looked up is held until a change of scene
     EXPECT_EQ(assets.freeUnused(), 2u);
     EXPECT_TRUE(gone(vent));
     EXPECT_TRUE(gone(bone)) << "held by the vent alone";
@@ -143,6 +144,7 @@ TEST_F(Content, TemplatesThatNothingHoldsAreFreedWithWhatOnlyTheyHeld) {
     const Ref<Object> kept = again.self();
     destroy(live);
     frames(1);
+    assets.sceneReplaced();
     EXPECT_EQ(assets.freeUnused(), 1u);
     EXPECT_TRUE(gone(meat));
     EXPECT_TRUE(kept.alive()) << "a handle in the game's code holds it";
