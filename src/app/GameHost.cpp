@@ -20,6 +20,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
 #include "platform/scene/System.h"
 #include "platform/scene/World.h"
 #include "platform/system/DataFolder.h"
@@ -158,8 +160,14 @@ void GameHost::handleApplicationEvents() {
     }
 }
 
+void GameHost::applyAppControl() {
+    if (Texture::quality() != app_.textureQuality()) Texture::setQuality(app_.textureQuality());
+    if (outside_.window) outside_.window->setScreenSaver(app_.screenSleep() == ScreenSleep::SystemSetting);
+}
+
 void GameHost::frame(float dt) {
     handleApplicationEvents();
+    applyAppControl();
     // Sound follows the pause whoever began it: the application going behind, or an advert.
     if (audio_.isSuspended() != paused()) audio_.setSuspended(paused());
     if (paused()) {

@@ -76,6 +76,8 @@ public:
 private:
     class DrawTimer;
     void handleApplicationEvents();
+    /// Carries out what the game asked of the application: the screen's sleep, the textures' size.
+    void applyAppControl();
     void suspendedFrame(float dt);
     bool advertShowing() const;
 

@@ -80,4 +80,10 @@ void Window::setFullscreen(bool on) {
         spdlog::warn("cannot switch fullscreen {}: {}", on ? "on" : "off", SDL_GetError());
 }
 
+void Window::setScreenSaver(bool allowed) {
+    if (allowed == screenSaver_) return;
+    screenSaver_ = allowed;
+    allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
 }  // namespace zarn

@@ -43,12 +43,15 @@ public:
     void setFullscreen(bool on);
     /// Drawing without a display (the offscreen driver).
     bool headless() const { return headless_; }
+    /// Whether the screen may dim and sleep while the window is up (SDL keeps it awake until told otherwise).
+    void setScreenSaver(bool allowed);
 
     SDL_Window* sdl() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;
     bool headless_ = false;
+    bool screenSaver_ = false;
 };
 
 }  // namespace zarn
