@@ -1,5 +1,6 @@
 #include "platform/render/Atlas.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <algorithm>
@@ -116,7 +117,11 @@ void Atlas::decodeSoon() {
     decoding_ = std::async(std::launch::async, [file = image_, quality = Texture::quality()] {
         decoders.acquire();
         struct Release {
-            ~Release() { decoders.release(); }
+            ~Release() {
+                // The decoder's thread ends with the task: what SDL keeps for it (the text of an error) goes too.
+                SDL_TLSCleanup();
+                decoders.release();
+            }
         } release;
         return Texture::decode(file, quality);
     });
