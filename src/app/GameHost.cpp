@@ -84,8 +84,10 @@ GameHost::GameHost(GameOptions options, GameServices services)
 #ifdef __GLIBC__
     // Pictures come and go with the scenes in blocks of megabytes. Left to itself, the allocator keeps such blocks
     // in its heap once the first has been freed, where the next scene's pictures then leave it ever more broken up;
-    // blocks of their own go back to the system as soon as they are freed.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // blocks of their own go back to the system as soon as they are freed. Not below 16 MiB: the software renderer
+    // takes and gives back blocks of several megabytes every frame, and fresh pages from the system for each of
+    // them cost it a third of its frame rate. The smaller pictures' pages go back when a scene change trims the heap.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
 #endif
     registerAllComponents();
     const std::vector<std::filesystem::path> roots = AssetRoots::find(options_.contentRoots);
