@@ -61,18 +61,7 @@ protected:
 
 class Clipping : public ClipAreaChecks {};
 
-/// The software rasteriser, which gets upright quads as copies of rectangles.
-class SoftwareClipping : public ClipAreaChecks {
-protected:
-    void SetUp() override {
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        ClipAreaChecks::SetUp();
-    }
-    void TearDown() override {
-        ClipAreaChecks::TearDown();
-        unsetenv("SDL_RENDER_DRIVER");
-    }
-};
+class SoftwareClipping : public OnSoftware<ClipAreaChecks> {};
 
 TEST_F(Clipping, CutsWhatLiesBelowItToItsRectangle) {
     draw();

@@ -79,18 +79,7 @@ protected:
 
 class Drawing : public PictureChecks {};
 
-/// Draws with SDL's software rasteriser, which gets upright quads as copies of rectangles.
-class SoftwareDrawing : public PictureChecks {
-protected:
-    void SetUp() override {
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        PictureChecks::SetUp();
-    }
-    void TearDown() override {
-        PictureChecks::TearDown();
-        unsetenv("SDL_RENDER_DRIVER");
-    }
-};
+class SoftwareDrawing : public OnSoftware<PictureChecks> {};
 
 TEST_F(Drawing, SortsByLayerThenOrderThenTreeOrder) {
     struct Case {

@@ -82,4 +82,18 @@ inline ::testing::AssertionResult near(const Color& actual, const Color& expecte
     return ::testing::AssertionFailure() << actual.hex() << " is not " << expected.hex();
 }
 
+/// The checks of `Checks` drawn by SDL's software rasteriser, which gets upright quads as copies of rectangles.
+template <class Checks>
+class OnSoftware : public Checks {
+protected:
+    void SetUp() override {
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        Checks::SetUp();
+    }
+    void TearDown() override {
+        Checks::TearDown();
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+};
+
 }  // namespace zarn::test
